@@ -1,0 +1,77 @@
+// The memory pool: the interpreter stack (a bump allocator over one block, released newest
+// first, with frame marks) and the heap (zero-filled host blocks). The heap has no structure of
+// its own. Tested in tests/unit/pool_test.cpp.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include "core/data_access.h"
+#include "core/internal_check.h"
+#include "core/pool.h"
+
+PoolState Pool;
+
+bool PoolInit(int poolSize) {
+    Pool = PoolState{};
+    if (poolSize < 2 * STACK_GRANULE)
+        return false;
+    auto *block = static_cast<unsigned char *>(std::malloc(static_cast<size_t>(poolSize)));
+    if (block == nullptr)
+        return false;
+    Pool.PoolBase = block;
+    auto skip = (STACK_GRANULE - reinterpret_cast<uintptr_t>(block) % STACK_GRANULE) % STACK_GRANULE;
+    Pool.HeapStackTop = Pool.FrameMark = block + skip;
+    StorePointer(Pool.FrameMark, nullptr);
+    // One word always stays free above the limit so a frame mark can be pushed.
+    uintptr_t end = reinterpret_cast<uintptr_t>(block) + static_cast<uintptr_t>(poolSize);
+    end -= end % STACK_GRANULE;
+    Pool.PoolLimit = block + (end - reinterpret_cast<uintptr_t>(block)) - STACK_GRANULE;
+    return true;
+}
+
+void PoolCleanup() {
+    std::free(Pool.PoolBase);
+    Pool = PoolState{};
+}
+
+void *StackAlloc(int size) {
+    if (size < 0)
+        return nullptr;
+    auto rounded = static_cast<uintptr_t>(RoundToGranule(size));
+    unsigned char *old = Pool.HeapStackTop;
+    if (rounded > static_cast<uintptr_t>(Pool.PoolLimit - old))
+        return nullptr;
+    Pool.HeapStackTop = old + rounded;
+    std::memset(old, 0, static_cast<size_t>(size));
+    return old;
+}
+
+void StackAdvance(int size) { Pool.HeapStackTop += RoundToGranule(size); }
+
+bool StackPop(void *address, int size) {
+    auto rounded = RoundToGranule(size);
+    if (size < 0 || rounded > Pool.HeapStackTop - Pool.PoolBase)
+        return false;
+    unsigned char *HeapStackTop = Pool.HeapStackTop -= rounded;
+    void *Addr = address;
+    INTERNAL_CHECK("heap", Addr == NULL || HeapStackTop == Addr);
+    return true;
+}
+
+void StackPushFrame() {
+    StorePointer(Pool.HeapStackTop, Pool.FrameMark);
+    Pool.FrameMark = Pool.HeapStackTop;
+    Pool.HeapStackTop += STACK_GRANULE;
+}
+
+bool StackPopFrame() {
+    unsigned char *previous = LoadPointer(Pool.FrameMark);
+    if (previous == nullptr)
+        return false;
+    Pool.HeapStackTop = Pool.FrameMark;
+    Pool.FrameMark = previous;
+    return true;
+}
+
+void *HeapAlloc(size_t size) { return std::calloc(size == 0 ? 1 : size, 1); }
+
+void HeapFree(void *address) { std::free(address); }

@@ -1,0 +1,27 @@
+// The operator-precedence expression reader: evaluates while it reads, on an expression stack
+// that lives on the interpreter stack. Tested in tests/unit/expression_test.cpp.
+#pragma once
+#include <cstdint>
+#include "lexer/tokens.h"
+
+struct ParserCursor;
+struct ValueCell;
+
+enum OperatorOrder : uint8_t { OrderNone = 0, OrderPrefix = 1, OrderInfix = 2, OrderPostfix = 3 };
+
+struct ExprStackNode {
+    ExprStackNode *Next;  // the node below
+    ValueCell *Value;     // the operand of a value node; null in an operator node
+    TokenCode Token;      // the operator of an operator node
+    uint16_t Level;       // table level plus bracket level
+    OperatorOrder Order;
+};
+
+constexpr int BracketLevelStep = 20;
+constexpr int UnsetIgnoreLevel = 20000;
+
+bool ExpressionParse(ParserCursor *cursor, ValueCell **result);
+int32_t ParseIntegerExpression(ParserCursor *cursor);
+void ExpressionStackPushOperator(ParserCursor *cursor, ExprStackNode **top, OperatorOrder order, TokenCode token, int level);
+void ExpressionStackCollapse(ParserCursor *cursor, ExprStackNode **top, int targetLevel, int *ignoreLevel);
+void PushMemberOf(ParserCursor *cursor, ExprStackNode **top, TokenCode token);

@@ -1,0 +1,36 @@
+// Reading values as numbers, storing into lvalues, the general assignment with its conversions,
+// and the routines that push temporaries onto the expression stack.
+// Tested in tests/unit/expression_test.cpp.
+#pragma once
+#include <cstdint>
+#include "core/shared_strings.h"
+
+struct ParserCursor;
+struct TypeDesc;
+struct ValueCell;
+struct ExprStackNode;
+
+int32_t ReadInteger(ValueCell *value);
+uint32_t ReadUnsigned(ValueCell *value);
+#ifndef TARVO_INTEGER_ONLY
+double ReadDouble(ValueCell *value);
+#endif
+
+int32_t AssignInteger(ParserCursor *cursor, ValueCell *destination, int32_t value, bool returnOld);
+#ifndef TARVO_INTEGER_ONLY
+double AssignDouble(ParserCursor *cursor, ValueCell *destination, double value);
+#endif
+void AssignValue(ParserCursor *cursor, ValueCell *destination, ValueCell *source, bool force,
+                 SharedString functionName, int argumentNumber, bool pointerCoercion);
+void AssignToPointer(ParserCursor *cursor, ValueCell *destination, ValueCell *source,
+                     SharedString functionName, int argumentNumber, bool pointerCoercion);
+
+void PushValueNode(ParserCursor *cursor, ExprStackNode **top, ValueCell *value);
+ValueCell *PushNewValueOfType(ParserCursor *cursor, ExprStackNode **top, TypeDesc *type);
+void PushCopyOfValue(ParserCursor *cursor, ExprStackNode **top, ValueCell *value);
+void PushLValue(ParserCursor *cursor, ExprStackNode **top, ValueCell *value, int offset);
+void PushDereferenced(ParserCursor *cursor, ExprStackNode **top, ValueCell *pointer);
+void PushIntResult(ParserCursor *cursor, ExprStackNode **top, int32_t value);
+#ifndef TARVO_INTEGER_ONLY
+void PushDoubleResult(ParserCursor *cursor, ExprStackNode **top, double value);
+#endif

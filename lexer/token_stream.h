@@ -1,0 +1,59 @@
+// Reading tokens through a resumable cursor, with preprocessor conditionals, token copies for
+// function and macro bodies, and interactive input lines. Tested in tests/unit/token_stream_test.cpp.
+#pragma once
+#include <cstdint>
+#include "core/shared_strings.h"
+#include "lexer/tokens.h"
+
+struct ValueCell;
+
+enum ExecMode : int32_t {
+    ModeExecute = 0,
+    ModeSkip = 1,
+    ModeReturn = 2,
+    ModeCaseSearch = 3,
+    ModeBreak = 4,
+    ModeContinue = 5,
+    ModeGoto = 6,
+};
+
+struct ParserCursor {
+    unsigned char *Pos;      // next token; null for an interactive cursor without a line yet
+    SharedString FileName;   // EmptyString marks interactive input
+    int16_t Line;
+    int16_t Column;          // column byte of the last token read
+    ExecMode CurrentMode;
+    int32_t CaseValue;       // sought while ModeCaseSearch
+    SharedString GotoLabel;  // sought while ModeGoto
+    int16_t IfDepth;         // conditional sections open here
+    int16_t IfTakenDepth;    // of those, how many (from the outermost) are active
+    const char *SourceText;  // for error reports; null when there is none
+};
+
+struct InputLine {
+    InputLine *Next;
+    unsigned char *Tokens;
+    int TokenBytes;
+};
+
+constexpr int INTERACTIVE_LINE_SIZE = 256;
+
+void CursorInit(ParserCursor *cursor, const char *sourceText, unsigned char *tokens, SharedString fileName, bool runIt);
+inline void CursorCopy(ParserCursor *destination, const ParserCursor *source) { *destination = *source; }
+inline void CursorCopyPosition(ParserCursor *destination, const ParserCursor *source) {
+    destination->Pos = source->Pos;
+    destination->Line = source->Line;
+    destination->Column = source->Column;
+    destination->IfDepth = source->IfDepth;
+    destination->IfTakenDepth = source->IfTakenDepth;
+}
+
+TokenCode GetToken(ParserCursor *cursor, ValueCell **value, bool advance);
+TokenCode GetRawToken(ParserCursor *cursor, ValueCell **value, bool advance);
+TokenCode PeekRawToken(ParserCursor *cursor);
+void SkipRestOfLine(ParserCursor *cursor);
+unsigned char *CopyTokens(ParserCursor *start, ParserCursor *end);
+
+void InteractiveExpectStatement();
+void InteractiveReleaseConsumed(ParserCursor *cursor);
+void InteractiveReleaseAll(ParserCursor *cursor);

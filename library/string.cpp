@@ -1,0 +1,57 @@
+// "string.h": string and memory functions forwarded to the host, with memcmp computed here so
+// that it yields exactly -1, 0 or 1. Counts are the program's ints, widened as unsigned. The
+// set-up only defines NULL. No argument is checked: the host sees what the program passes.
+// Tested by tests/programs/library/string.c.
+#include <cstring>
+#include <strings.h>
+#include "library/constants.h"
+#include "library/headers.h"
+#include "library/host_call.h"
+
+namespace {
+
+int32_t NullValue = 0;
+
+// The C++ host headers overload the searching functions by constness; these pick the
+// non-const ones.
+using CharSearch = char *(*)(char *, int);
+using TextSearch = char *(*)(char *, const char *);
+using MemorySearch = void *(*)(void *, int, size_t);
+
+void CompareMemory(ParserCursor *, ValueCell *result, ValueCell **args, int) {
+    int order = std::memcmp(ArgPointer(args[0]), ArgPointer(args[1]), ArgUnsigned(args[2]));
+    ResultInt(result, (order > 0) - (order < 0));
+}
+
+}  // namespace
+
+void StringSetup() { DefineNullIfAbsent(&NullValue); }
+
+const LibraryEntry StringFunctions[] = {
+    {ForwardToHost<CharSearch(index)>, "char *index(char *,int);"},
+    {ForwardToHost<CharSearch(rindex)>, "char *rindex(char *,int);"},
+    {ForwardToHost<memcpy>, "void *memcpy(void *,void *,int);"},
+    {ForwardToHost<memmove>, "void *memmove(void *,void *,int);"},
+    {ForwardToHost<MemorySearch(memchr)>, "void *memchr(char *,int,int);"},
+    {CompareMemory, "int memcmp(void *,void *,int);"},
+    {ForwardToHost<memset>, "void *memset(void *,int,int);"},
+    {ForwardToHost<strcat>, "char *strcat(char *,char *);"},
+    {ForwardToHost<strncat>, "char *strncat(char *,char *,int);"},
+    {ForwardToHost<CharSearch(strchr)>, "char *strchr(char *,int);"},
+    {ForwardToHost<CharSearch(strrchr)>, "char *strrchr(char *,int);"},
+    {ForwardToHost<strcmp>, "int strcmp(char *,char *);"},
+    {ForwardToHost<strncmp>, "int strncmp(char *,char *,int);"},
+    {ForwardToHost<strcoll>, "int strcoll(char *,char *);"},
+    {ForwardToHost<strcpy>, "char *strcpy(char *,char *);"},
+    {ForwardToHost<strncpy>, "char *strncpy(char *,char *,int);"},
+    {ForwardToHost<strerror>, "char *strerror(int);"},
+    {ForwardToHost<strlen>, "int strlen(char *);"},
+    {ForwardToHost<strspn>, "int strspn(char *,char *);"},
+    {ForwardToHost<strcspn>, "int strcspn(char *,char *);"},
+    {ForwardToHost<TextSearch(strpbrk)>, "char *strpbrk(char *,char *);"},
+    {ForwardToHost<TextSearch(strstr)>, "char *strstr(char *,char *);"},
+    {ForwardToHost<strtok>, "char *strtok(char *,char *);"},
+    {ForwardToHost<strxfrm>, "int strxfrm(char *,char *,int);"},
+    {ForwardToHost<strdup>, "char *strdup(char *);"},
+    {nullptr, nullptr},
+};

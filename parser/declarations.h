@@ -1,0 +1,39 @@
+// Variable declarations with initialisers, function prototypes and definitions, macros, typedefs.
+// Tested by the program tests.
+#pragma once
+#include "core/shared_strings.h"
+#include "lexer/token_stream.h"
+#include "library/library.h"
+#include "types/variables.h"
+
+struct TypeDesc;
+
+constexpr int MaxParameters = 16;
+
+// The data of a function value; the parameter arrays lie right behind it in the same block.
+struct FunctionInfo {
+    TypeDesc *ResultType;
+    int ParameterCount;
+    int IsVariadic;
+    TypeDesc **ParameterTypes;
+    SharedString *ParameterNames;
+    LibraryHandler NativeHandler;  // null for interpreted functions
+    ParserCursor BodyCursor;       // Pos: the function's own copy of its body; null for prototypes
+};
+
+// The data of a macro value; the names lie right behind it in the same block.
+struct MacroInfo {
+    int ParameterCount;
+    SharedString *ParameterNames;
+    ParserCursor BodyCursor;
+};
+
+inline FunctionInfo *FunctionInfoOf(ValueCell *value) { return reinterpret_cast<FunctionInfo *>(value->Data); }
+inline MacroInfo *MacroInfoOf(ValueCell *value) { return reinterpret_cast<MacroInfo *>(value->Data); }
+
+ValueCell *DefineFunction(ParserCursor *cursor, TypeDesc *resultType, SharedString name);
+int CountParameters(ParserCursor *cursor);
+bool InterpretDeclaration(ParserCursor *cursor, TokenCode firstToken);
+void InitialiseDeclared(ParserCursor *cursor, ValueCell *variable, bool doAssign);
+void DefineMacro(ParserCursor *cursor);
+void DefineTypedef(ParserCursor *cursor);

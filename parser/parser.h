@@ -1,0 +1,25 @@
+// Parser entry points (files, generated texts, the interactive loop) and the statement engine.
+// Tested by the program tests.
+#pragma once
+#include "lexer/token_stream.h"
+
+enum StatementResult : int {
+    StatementAtEnd = 0,   // the token stream has ended
+    StatementAbsent = 1,  // the next token begins no statement; the cursor stands before it
+    StatementParsed = 2,  // one statement was parsed (and run, if the mode allowed)
+};
+
+struct KeptSource {
+    unsigned char *Tokens;
+    char *SourceText;  // the text itself when the caller asked for it to be kept
+    KeptSource *Next;
+};
+
+void ParseSource(const char *fileName, const char *source, int length, bool runIt, bool releaseNow, bool keepSource);
+void RunInteractive();
+void ReleaseKeptSources();
+
+StatementResult InterpretStatement(ParserCursor *cursor, bool checkSemicolon);
+StatementResult InterpretStatementIf(ParserCursor *cursor, bool condition, bool checkSemicolon);
+ExecMode InterpretBlock(ParserCursor *cursor, bool absorbOpenBrace, bool condition);
+void InterpretFor(ParserCursor *cursor);

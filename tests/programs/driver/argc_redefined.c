@@ -1,0 +1,2 @@
+int __argc;
+int main(int argc, char **argv) { return 0; }

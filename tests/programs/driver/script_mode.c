@@ -1,0 +1,3 @@
+#include <stdio.h>
+printf("top level\n");
+int main() { printf("main\n"); return 9; }
