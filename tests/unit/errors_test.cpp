@@ -92,8 +92,10 @@ TEST_F(ConsoleTest, InteractiveReportIndentsPastThePrompt) {
 
 TEST_F(ConsoleTest, AssignmentErrorNamesTheCall) {
     ParserCursor cursor = CursorAt("f.c", "f(x);\n", 1, 2);
-    EXPECT_EQ(ReportOf([&] { AssignmentError(&cursor, "%t from %t", CharPointerType, &IntType, 0, 0, "f", 1); }),
+    TypeDesc charPointer{KindPointer, 0, POINTER_SIZE, POINTER_SIZE, EmptyString, &CharType, nullptr, nullptr, nullptr, 0};
+    EXPECT_EQ(ReportOf([&] { AssignmentError(&cursor, "%t from %t", &charPointer, &IntType, 0, 0, "f", 1); }),
               "f(x);\n  ^\nf.c:1: can't set char* from int in argument 1 of call to f()\n");
+    Reset();
     EXPECT_EQ(ReportOf([&] { AssignmentError(nullptr, "not an lvalue", nullptr, nullptr, 0, 0, nullptr, 0); }),
               "can't assign not an lvalue\n");
 }
