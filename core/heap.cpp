@@ -38,7 +38,8 @@ void *StackAlloc(int size) {
         return nullptr;
     auto rounded = static_cast<uintptr_t>(RoundToGranule(size));
     unsigned char *old = Pool.HeapStackTop;
-    if (rounded > static_cast<uintptr_t>(Pool.PoolLimit - old))
+    // A frame mark may stand in the reserved word above the limit.
+    if (old > Pool.PoolLimit || rounded > static_cast<uintptr_t>(Pool.PoolLimit - old))
         return nullptr;
     Pool.HeapStackTop = old + rounded;
     std::memset(old, 0, static_cast<size_t>(size));

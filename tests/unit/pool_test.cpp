@@ -30,6 +30,11 @@ TEST_F(PoolTest, AllocationUpToTheLimitSucceedsAndOneByteMoreFails) {
     EXPECT_EQ(Pool.HeapStackTop, Pool.PoolLimit);
     EXPECT_EQ(StackAlloc(1), nullptr);
     EXPECT_EQ(StackAlloc(-1), nullptr);
+    StackPushFrame();  // the mark takes the word above the limit
+    EXPECT_EQ(StackAlloc(0), nullptr);
+    EXPECT_EQ(StackAlloc(8), nullptr);
+    EXPECT_TRUE(StackPopFrame());
+    EXPECT_EQ(Pool.HeapStackTop, Pool.PoolLimit);
 }
 
 TEST_F(PoolTest, FreshSpaceReadsAsZeroAfterReuse) {
