@@ -6,6 +6,7 @@
 #include <cstring>
 #include "driver/errors.h"
 #include "driver/lifecycle.h"
+#include "driver/line_input.h"
 #include "driver/platform.h"
 #include "library/library.h"
 #include "parser/parser.h"
@@ -45,6 +46,10 @@ void RunSourceFile(const char *path) {
 }
 
 char *ReadInputLine(char *buffer, int maxLength, const char *prompt) {
+#ifdef TARVO_HAVE_LIBEDIT
+    if (TerminalEditingActive())
+        return ReadEditedLine(buffer, maxLength, prompt);
+#endif
     if (prompt != nullptr)
         std::printf("%s", prompt);
     std::fflush(stdout);

@@ -15,6 +15,8 @@ struct ExprStackNode {
     TokenCode Token;      // the operator of an operator node
     uint16_t Level;       // table level plus bracket level
     OperatorOrder Order;
+    uint8_t SourceColumn; // where an operator node's token stands: operator errors are reported there
+    int16_t SourceLine;
 };
 
 constexpr int BracketLevelStep = 20;
@@ -25,3 +27,6 @@ int32_t ParseIntegerExpression(ParserCursor *cursor);
 void ExpressionStackPushOperator(ParserCursor *cursor, ExprStackNode **top, OperatorOrder order, TokenCode token, int level);
 void ExpressionStackCollapse(ParserCursor *cursor, ExprStackNode **top, int targetLevel, int *ignoreLevel);
 void PushMemberOf(ParserCursor *cursor, ExprStackNode **top, TokenCode token);
+// PushMemberOf with the decision to apply it made by the caller: the reader skips member access
+// inside the right operand of a deciding "&&" or "||" as it skips everything else there.
+void ReadMemberAccess(ParserCursor *cursor, ExprStackNode **top, TokenCode token, bool run);

@@ -4,7 +4,8 @@
 // pointers, so a wider host integer (size_t, off_t, long) is widened at the call (unsigned
 // host types zero-extend, signed ones sign-extend) and narrowed to 32 bits on the way back.
 // It does not check that a prototype's parameters match the host function: each table row pairs
-// them by hand, pointer parameters with pointer parameters. Tested by tests/programs/library.
+// them by hand, pointer parameters with pointer parameters. Tested in
+// tests/unit/host_call_test.cpp and by tests/programs/library.
 #pragma once
 #include <cstdint>
 #include <type_traits>

@@ -1,5 +1,5 @@
 // Library tables and include-header registrations, and the version and byte-order constants.
-// Tested by the program tests under tests/programs/library.
+// Tested by the program tests under tests/programs/library_registration.
 #pragma once
 #include "core/shared_strings.h"
 
@@ -24,6 +24,7 @@ struct HeaderRegistration {
 };
 
 extern HeaderRegistration *HeaderRegistrations;  // newest first
+extern SharedString VersionString;                // "v2.1", the storage under TARVO_VERSION
 
 void DefineLibraryFunctions(const LibraryEntry *table);
 void RegisterHeader(const char *headerName, void (*setupRoutine)(), const LibraryEntry *table, const char *setupSource);

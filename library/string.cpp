@@ -12,11 +12,15 @@ namespace {
 
 int32_t NullValue = 0;
 
-// The C++ host headers overload the searching functions by constness; these pick the
-// non-const ones.
-using CharSearch = char *(*)(char *, int);
-using TextSearch = char *(*)(char *, const char *);
-using MemorySearch = void *(*)(void *, int, size_t);
+// The searching functions are declared differently by the C++ host headers of each compiler
+// (overloaded by constness or not); calling them fixes one signature.
+char *Index(char *text, int character) { return index(text, character); }
+char *ReverseIndex(char *text, int character) { return rindex(text, character); }
+char *FindCharacter(char *text, int character) { return strchr(text, character); }
+char *FindLastCharacter(char *text, int character) { return strrchr(text, character); }
+char *FindAnyOf(char *text, const char *set) { return strpbrk(text, set); }
+char *FindText(char *text, const char *sought) { return strstr(text, sought); }
+void *FindByte(void *memory, int byte, size_t count) { return memchr(memory, byte, count); }
 
 void CompareMemory(ParserCursor *, ValueCell *result, ValueCell **args, int) {
     int order = std::memcmp(ArgPointer(args[0]), ArgPointer(args[1]), ArgUnsigned(args[2]));
@@ -28,17 +32,17 @@ void CompareMemory(ParserCursor *, ValueCell *result, ValueCell **args, int) {
 void StringSetup() { DefineNullIfAbsent(&NullValue); }
 
 const LibraryEntry StringFunctions[] = {
-    {ForwardToHost<CharSearch(index)>, "char *index(char *,int);"},
-    {ForwardToHost<CharSearch(rindex)>, "char *rindex(char *,int);"},
+    {ForwardToHost<Index>, "char *index(char *,int);"},
+    {ForwardToHost<ReverseIndex>, "char *rindex(char *,int);"},
     {ForwardToHost<memcpy>, "void *memcpy(void *,void *,int);"},
     {ForwardToHost<memmove>, "void *memmove(void *,void *,int);"},
-    {ForwardToHost<MemorySearch(memchr)>, "void *memchr(char *,int,int);"},
+    {ForwardToHost<FindByte>, "void *memchr(char *,int,int);"},
     {CompareMemory, "int memcmp(void *,void *,int);"},
     {ForwardToHost<memset>, "void *memset(void *,int,int);"},
     {ForwardToHost<strcat>, "char *strcat(char *,char *);"},
     {ForwardToHost<strncat>, "char *strncat(char *,char *,int);"},
-    {ForwardToHost<CharSearch(strchr)>, "char *strchr(char *,int);"},
-    {ForwardToHost<CharSearch(strrchr)>, "char *strrchr(char *,int);"},
+    {ForwardToHost<FindCharacter>, "char *strchr(char *,int);"},
+    {ForwardToHost<FindLastCharacter>, "char *strrchr(char *,int);"},
     {ForwardToHost<strcmp>, "int strcmp(char *,char *);"},
     {ForwardToHost<strncmp>, "int strncmp(char *,char *,int);"},
     {ForwardToHost<strcoll>, "int strcoll(char *,char *);"},
@@ -48,8 +52,8 @@ const LibraryEntry StringFunctions[] = {
     {ForwardToHost<strlen>, "int strlen(char *);"},
     {ForwardToHost<strspn>, "int strspn(char *,char *);"},
     {ForwardToHost<strcspn>, "int strcspn(char *,char *);"},
-    {ForwardToHost<TextSearch(strpbrk)>, "char *strpbrk(char *,char *);"},
-    {ForwardToHost<TextSearch(strstr)>, "char *strstr(char *,char *);"},
+    {ForwardToHost<FindAnyOf>, "char *strpbrk(char *,char *);"},
+    {ForwardToHost<FindText>, "char *strstr(char *,char *);"},
     {ForwardToHost<strtok>, "char *strtok(char *,char *);"},
     {ForwardToHost<strxfrm>, "int strxfrm(char *,char *,int);"},
     {ForwardToHost<strdup>, "char *strdup(char *);"},

@@ -3,6 +3,8 @@
 #pragma once
 #include "lexer/token_stream.h"
 
+struct ValueCell;
+
 enum StatementResult : int {
     StatementAtEnd = 0,   // the token stream has ended
     StatementAbsent = 1,  // the next token begins no statement; the cursor stands before it
@@ -15,9 +17,16 @@ struct KeptSource {
     KeptSource *Next;
 };
 
+// Every text kept until shut-down, newest first.
+extern KeptSource *KeptSourceList;
+
 void ParseSource(const char *fileName, const char *source, int length, bool runIt, bool releaseNow, bool keepSource);
 void RunInteractive();
+// "parse error" at the token that begins no statement.
+[[noreturn]] void ReportParseError(ParserCursor *cursor);
 void ReleaseKeptSources();
+// Keeps a value that left GlobalSymbols (delete) until ReleaseKeptSources frees it.
+void KeepUntilShutdown(ValueCell *value);
 
 StatementResult InterpretStatement(ParserCursor *cursor, bool checkSemicolon);
 StatementResult InterpretStatementIf(ParserCursor *cursor, bool condition, bool checkSemicolon);

@@ -93,3 +93,15 @@ int StackFootprintOfValue(ValueCell *value);
 
 TypeDesc *MakeOpaqueStructType(ParserCursor *cursor, SharedString name, int size);
 SharedString NextAnonymousName(char *nameTemplate);
+
+// The two writable tag templates: "^s0000" for structs and unions, "^e0000" for enums.
+extern char StructNameTemplate[7];
+extern char EnumNameTemplate[7];
+
+// Layout helpers for struct bodies and array elements. An alignment of 0 (an opaque struct, a
+// struct with no member yet) counts as 1; a size above 1 GiB is "data type too large".
+int LayoutAlign(TypeDesc *type);
+int AlignUp(ParserCursor *cursor, int offset, int align);
+int GrowSize(ParserCursor *cursor, int size, int extra);
+// An empty member table of the small table size, one heap block (freed with HeapFree).
+SymbolTable *NewMemberTable(ParserCursor *cursor);

@@ -1,0 +1,98 @@
+// Operators with a double operand (full configuration only): IEEE arithmetic without checks
+// (x / 0.0 is an infinity), comparisons, the simple and compound assignments, and "++"/"--" as
+// floating steps. A non-double numeric operand enters as its signed 32-bit reading.
+// Tested in tests/unit/expression_test.cpp.
+#ifndef TARVO_INTEGER_ONLY
+#include "core/data_access.h"
+#include "driver/errors.h"
+#include "expression/integer_operators.h"
+#include "expression/operator_classes.h"
+#include "expression/values.h"
+#include "types/types.h"
+#include "types/variables.h"
+
+namespace {
+
+double DoubleOperand(ValueCell *value) {
+    return value->Type->Kind == KindDouble ? LoadValue<double>(value->Data) : static_cast<double>(ReadInteger(value));
+}
+
+bool DoubleArithmetic(TokenCode op, double b, double t, double *result) {
+    switch (op) {
+    case TokenPlus: *result = b + t; return true;
+    case TokenMinus: *result = b - t; return true;
+    case TokenStar: *result = b * t; return true;
+    case TokenSlash: *result = b / t; return true;
+    default: return false;
+    }
+}
+
+bool DoubleComparison(TokenCode op, double b, double t, int32_t *result) {
+    switch (op) {
+    case TokenEqualEqual: *result = b == t; return true;
+    case TokenNotEqual: *result = b != t; return true;
+    case TokenLess: *result = b < t; return true;
+    case TokenGreater: *result = b > t; return true;
+    case TokenLessEqual: *result = b <= t; return true;
+    case TokenGreaterEqual: *result = b >= t; return true;
+    default: return false;
+    }
+}
+
+// A double destination takes the 8 bytes; an integer one the value as an assignment converts
+// it (truncated toward zero, narrowed to the destination's width).
+void StoreDouble(ParserCursor *cursor, ValueCell *destination, double value) {
+    if (destination->Type->Kind == KindDouble) {
+        AssignDouble(cursor, destination, value);
+        return;
+    }
+    if (!destination->IsAssignable)
+        ErrorAtCursor(cursor, "can't assign to this");
+    unsigned char bytes[sizeof(double)];
+    StoreValue(bytes, value);
+    ValueCell source{};
+    source.Type = &DoubleType;
+    source.Data = bytes;
+    AssignValue(cursor, destination, &source, true, nullptr, 0, false);
+}
+
+}  // namespace
+
+void DoublePrefixOperator(ParserCursor *cursor, ExprStackNode **top, TokenCode op, ValueCell *operand) {
+    double x = LoadValue<double>(operand->Data);
+    if (op == TokenPlus)
+        PushDoubleResult(cursor, top, x);
+    else if (op == TokenMinus)
+        PushDoubleResult(cursor, top, -x);
+    else if (IsStepToken(op))
+        PushDoubleResult(cursor, top, AssignDouble(cursor, operand, x + StepOf(op)));
+    else
+        InvalidOperation(cursor);
+}
+
+void DoublePostfixOperator(ParserCursor *cursor, ExprStackNode **top, TokenCode op, ValueCell *operand) {
+    double x = LoadValue<double>(operand->Data);
+    AssignDouble(cursor, operand, x + StepOf(op));
+    PushDoubleResult(cursor, top, x);
+}
+
+void DoubleInfixOperator(ParserCursor *cursor, ExprStackNode **top, TokenCode op, ValueCell *bottom,
+                         ValueCell *topOperand) {
+    double b = DoubleOperand(bottom);
+    double t = DoubleOperand(topOperand);
+    double result;
+    int32_t truth;
+    if (DoubleArithmetic(op, b, t, &result)) {
+        PushDoubleResult(cursor, top, result);
+    } else if (DoubleComparison(op, b, t, &truth)) {
+        PushIntResult(cursor, top, truth);
+    } else if (op == TokenAssign || (IsAssignmentToken(op) && DoubleArithmetic(CompoundArithmetic(op), b, t, &result))) {
+        if (op == TokenAssign)
+            result = t;
+        StoreDouble(cursor, bottom, result);
+        PushDoubleResult(cursor, top, result);
+    } else {
+        InvalidOperation(cursor);
+    }
+}
+#endif

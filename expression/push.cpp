@@ -1,0 +1,146 @@
+// The routines that put values on the expression stack, and the settling of an operator's
+// result over its operands (stack_layout.h). Every value node is allocated directly after its
+// cell (the header, then the cell's data when it lives on the stack), so a result is always one
+// block at the stack top: [cell][data][node]. Nothing here frees anything or reports anything
+// but "out of memory" and "NULL pointer dereference".
+// Tested in tests/unit/expression_test.cpp.
+#include <cstddef>
+#include <cstring>
+#include <new>
+#include "core/data_access.h"
+#include "core/internal_check.h"
+#include "core/pool.h"
+#include "driver/errors.h"
+#include "expression/expression.h"
+#include "expression/stack_layout.h"
+#include "expression/values.h"
+#include "types/types.h"
+#include "types/variables.h"
+
+namespace {
+
+// The commonest pushes take one allocation for a cell, dataSize bytes of its own data and its
+// node, laid out exactly as the separate allocations would be.
+ValueCell *PushCellBlock(ParserCursor *cursor, ExprStackNode **top, TypeDesc *type, int dataSize) {
+    int cellSize = RoundToGranule(VALUE_CELL_SIZE + dataSize);
+    auto *block = static_cast<unsigned char *>(PoolGet(cursor, cellSize + int(sizeof(ExprStackNode)), false));
+    auto *cell = new (block) ValueCell{};
+    cell->Type = type;
+    cell->Data = block + VALUE_CELL_SIZE;
+    cell->DataOnStack = dataSize > 0;
+    auto *node = new (block + cellSize) ExprStackNode{};
+    node->Next = *top;
+    node->Value = cell;
+    *top = node;
+    return cell;
+}
+
+// A header over storage owned elsewhere, with its node.
+void PushSharedCell(ParserCursor *cursor, ExprStackNode **top, TypeDesc *type, unsigned char *data, bool isLValue,
+                    ValueCell *owner) {
+    ValueCell *cell = PushCellBlock(cursor, top, type, 0);
+    cell->Data = data;
+    cell->IsAssignable = isLValue;
+    cell->LValueOwner = owner;
+}
+
+}  // namespace
+
+// Stack: ... -> ... [node of value]
+void PushValueNode(ParserCursor *cursor, ExprStackNode **top, ValueCell *value) {
+    auto *node = new (PoolGet(cursor, sizeof(ExprStackNode), false)) ExprStackNode{};
+    node->Next = *top;
+    node->Value = value;
+    *top = node;
+}
+
+// Stack: ... -> ... [fresh zero-filled cell of the type][node]
+ValueCell *PushNewValueOfType(ParserCursor *cursor, ExprStackNode **top, TypeDesc *type) {
+    ValueCell *cell = ValueAllocType(cursor, type, false, nullptr, false);
+    PushValueNode(cursor, top, cell);
+    return cell;
+}
+
+// Stack: ... -> ... [copy of the value with its data][node]; the lvalue flag and owner carry over.
+// The source is never in the space the copy takes: operands stay allocated until their result
+// is settled, and literals come from the lexer's own cell.
+void PushCopyOfValue(ParserCursor *cursor, ExprStackNode **top, ValueCell *value) {
+    ValueCell *copy = PushCellBlock(cursor, top, value->Type, SizeOfValue(value, false));
+    std::memcpy(copy->Data, value->Data, static_cast<size_t>(SizeOfValue(value, true)));
+    copy->IsAssignable = value->IsAssignable;
+    copy->LValueOwner = value->LValueOwner;
+}
+
+// Stack: ... -> ... [header over the value's storage + offset][node]
+void PushLValue(ParserCursor *cursor, ExprStackNode **top, ValueCell *value, int offset) {
+    bool isLValue = value->IsAssignable;
+    PushSharedCell(cursor, top, value->Type, value->Data + offset, isLValue, isLValue ? value : nullptr);
+}
+
+// Stack: ... -> ... [lvalue header over the pointer's target][node]
+void PushDereferenced(ParserCursor *cursor, ExprStackNode **top, ValueCell *pointer) {
+    TypeDesc *targetType;
+    bool isLValue;
+    unsigned char *target = PointerTarget(cursor, pointer, nullptr, nullptr, &targetType, &isLValue);
+    if (target == nullptr)
+        ErrorAtCursor(cursor, "NULL pointer dereference");
+    PushSharedCell(cursor, top, targetType, target, isLValue, nullptr);
+}
+
+void PushIntResult(ParserCursor *cursor, ExprStackNode **top, int32_t value) {
+    StoreInt(PushCellBlock(cursor, top, &IntType, sizeof(int32_t))->Data, value);
+}
+
+#ifndef TARVO_INTEGER_ONLY
+void PushDoubleResult(ParserCursor *cursor, ExprStackNode **top, double value) {
+    StoreValue(PushCellBlock(cursor, top, &DoubleType, sizeof(double))->Data, value);
+}
+#endif
+
+void SettleResult(ExprStackNode **top, void *operandBase) {
+    ExprStackNode *node = *top;
+    auto *ResultCell = reinterpret_cast<unsigned char *>(node->Value);
+    auto *OperandBase = static_cast<unsigned char *>(operandBase);
+    // The result must be the newest block, pushed above the operands it replaces.
+    INTERNAL_CHECK("expression", ResultCell >= OperandBase &&
+                                     reinterpret_cast<unsigned char *>(node) + RoundToGranule(sizeof(ExprStackNode)) ==
+                                         Pool.HeapStackTop);
+    ptrdiff_t gap = ResultCell - OperandBase;
+    if (gap == 0)
+        return;
+    std::memmove(OperandBase, ResultCell, static_cast<size_t>(Pool.HeapStackTop - ResultCell));
+    auto *cell = reinterpret_cast<ValueCell *>(OperandBase);
+    if (cell->DataOnStack)
+        cell->Data -= gap;
+    auto *moved = reinterpret_cast<ExprStackNode *>(reinterpret_cast<unsigned char *>(node) - gap);
+    moved->Value = cell;
+    StackPop(nullptr, static_cast<int>(gap));
+    *top = moved;
+}
+
+void ReleaseStackFrom(void *base) {
+    StackPop(base, static_cast<int>(Pool.HeapStackTop - static_cast<unsigned char *>(base)));
+}
+
+void PushPartOf(ParserCursor *cursor, ExprStackNode **top, const ValueCell *container, TypeDesc *type,
+                unsigned char *data, bool isLValue, ValueCell *owner) {
+    if (container == nullptr || !container->DataOnStack) {
+        PushSharedCell(cursor, top, type, data, isLValue, owner);
+        return;
+    }
+    // The temporary goes when the result is settled over it: keep the part, not a view of it.
+    ValueCell *copy = PushNewValueOfType(cursor, top, type);
+    std::memcpy(copy->Data, data, static_cast<size_t>(SizeOfType(type, type->ElementCount, true)));
+}
+
+void PushGivenBack(ParserCursor *cursor, ExprStackNode **top, ValueCell *destination) {
+    PushPartOf(cursor, top, destination, destination->Type, destination->Data, destination->IsAssignable,
+               destination->LValueOwner);
+}
+
+void PushResultCopy(ParserCursor *cursor, ExprStackNode **top, ValueCell *value) {
+    PushCopyOfValue(cursor, top, value);
+    ValueCell *copy = (*top)->Value;
+    copy->IsAssignable = false;
+    copy->LValueOwner = nullptr;
+}

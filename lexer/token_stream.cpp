@@ -1,0 +1,130 @@
+// Reading tokens through a ParserCursor: the raw reader over a token buffer (line counting,
+// columns, inline values handed out in LexerValue), the reader that makes the conditional
+// directives and their inactive sections disappear, and copies of token stretches for function
+// and macro bodies. Interactive lines are in interactive_lines.cpp, the directives in
+// conditionals.cpp. Tested in tests/unit/token_stream_test.cpp.
+#include <cstddef>
+#include <cstring>
+#include "core/internal_check.h"
+#include "lexer/conditionals.h"
+#include "lexer/interactive_lines.h"
+#include "lexer/tokenise.h"
+#include "types/types.h"
+#include "types/variables.h"
+
+namespace {
+
+// The two tokens that end a buffer (a text, or a copied body). Neither is ever advanced over
+// nor hidden by an inactive section, so no reader runs off the end of a buffer.
+bool IsBufferEnd(TokenCode token) { return token == TokenEndOfSource || token == TokenEndOfFunction; }
+
+bool IsConditionalDirective(TokenCode token) { return token >= TokenDirectiveIf && token <= TokenDirectiveEndif; }
+
+TypeDesc *LiteralType(TokenCode token) {
+    switch (token) {
+    case TokenIntegerLiteral: return &IntType;
+#ifndef TARVO_INTEGER_ONLY
+    case TokenFloatLiteral: return &DoubleType;
+#endif
+    case TokenStringLiteral: return CharPointerType;
+    case TokenCharLiteral: return &CharType;
+    default: return nullptr;  // an identifier's value is its name
+    }
+}
+
+ValueCell *HandOutValue(TokenCode token, const unsigned char *inlineValue, int valueSize) {
+    LexerValue.Type = LiteralType(token);
+    std::memcpy(LexerValue.Data, inlineValue, static_cast<size_t>(valueSize));
+    LexerValue.LValueOwner = nullptr;
+    LexerValue.DataOnHeap = LexerValue.DataOnStack = LexerValue.IsAssignable = 0;
+    return &LexerValue;
+}
+
+// Consumes the token at Pos, which has only been looked at.
+void ConsumeLookedAt(ParserCursor *cursor) {
+    auto token = static_cast<TokenCode>(*cursor->Pos);
+    if (!IsBufferEnd(token))
+        cursor->Pos += 2 + TokenValueSize(token);
+}
+
+unsigned char *NewBodyBuffer(ParserCursor *cursor, int byteCount) {
+    auto *copy = static_cast<unsigned char *>(PoolGet(cursor, byteCount + 2, true));
+    copy[byteCount] = TokenEndOfFunction;
+    return copy;
+}
+
+}  // namespace
+
+void CursorInit(ParserCursor *cursor, const char *sourceText, unsigned char *tokens, SharedString fileName, bool runIt) {
+    cursor->Pos = tokens;
+    cursor->FileName = fileName;
+    cursor->Line = 1;
+    cursor->Column = 0;
+    cursor->CurrentMode = runIt ? ModeExecute : ModeSkip;
+    cursor->CaseValue = 0;
+    cursor->GotoLabel = nullptr;  // only read in ModeGoto, which sets it; cleared so copies copy no garbage
+    cursor->IfDepth = 0;
+    cursor->IfTakenDepth = 0;
+    cursor->SourceText = sourceText;
+}
+
+TokenCode GetRawToken(ParserCursor *cursor, ValueCell **value, bool advance) {
+    unsigned char *pos;
+    if (cursor->FileName != EmptyString) [[likely]] {
+        SkipLineEnds(cursor);
+        pos = cursor->Pos;
+    } else {
+        pos = InteractiveTokenPosition(cursor);
+        if (pos == nullptr)
+            return TokenEndOfSource;
+    }
+    auto Token = static_cast<TokenCode>(pos[0]);
+    INTERNAL_CHECK("lex", Token >= TokenNone && Token <= TokenEndOfFunction);
+    cursor->Column = pos[1];
+    int valueSize = TokenValueSize(Token);
+    if (valueSize > 0 && value != nullptr)
+        *value = HandOutValue(Token, pos + 2, valueSize);
+    if (advance && !IsBufferEnd(Token))
+        cursor->Pos = pos + 2 + valueSize;
+    return Token;
+}
+
+TokenCode GetToken(ParserCursor *cursor, ValueCell **value, bool advance) {
+    for (;;) {
+        TokenCode token = GetRawToken(cursor, value, advance);
+        if (IsConditionalDirective(token)) {
+            if (!advance)
+                ConsumeLookedAt(cursor);
+            HandleConditional(cursor, token);
+        } else if (cursor->IfTakenDepth < cursor->IfDepth && !IsBufferEnd(token)) {
+            if (!advance)
+                ConsumeLookedAt(cursor);
+        } else {
+            return token;
+        }
+    }
+}
+
+TokenCode PeekRawToken(ParserCursor *cursor) {
+    return cursor->Pos != nullptr ? static_cast<TokenCode>(*cursor->Pos) : TokenEndOfSource;
+}
+
+void SkipRestOfLine(ParserCursor *cursor) {
+    for (TokenCode token = PeekRawToken(cursor); token != TokenEndOfLine && !IsBufferEnd(token);
+         token = PeekRawToken(cursor))
+        GetRawToken(cursor, nullptr, true);
+}
+
+unsigned char *CopyTokens(ParserCursor *start, ParserCursor *end) {
+    InputLine *line = InteractiveLineContaining(start->Pos);
+    if (line != nullptr && !(end->Pos >= start->Pos && LineHolds(line, end->Pos))) {
+        int byteCount = GatherAcrossLines(line, start->Pos, end->Pos, nullptr);
+        unsigned char *copy = NewBodyBuffer(start, byteCount);
+        GatherAcrossLines(line, start->Pos, end->Pos, copy);
+        return copy;
+    }
+    auto byteCount = static_cast<int>(end->Pos - start->Pos);
+    unsigned char *copy = NewBodyBuffer(start, byteCount);
+    std::memcpy(copy, start->Pos, static_cast<size_t>(byteCount));
+    return copy;
+}

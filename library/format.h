@@ -1,0 +1,58 @@
+// The printf and scanf engines over the interpreted program's own argument cells: FormatOutput
+// hands each conversion with exactly one value to the host's formatted output and gathers the
+// result in a stream or a character buffer; FormatInput checks the pointer arguments and hands
+// the format to the host's formatted input. The handlers that choose destinations live in
+// library/stdio_format.cpp. Tested by the program tests under tests/programs/stdio and by
+// tests/unit/format_test.cpp.
+#pragma once
+#include <cstdio>
+#include "core/pool.h"
+#include "types/types.h"
+#include "types/variables.h"
+
+struct ParserCursor;
+
+// The arguments an engine works on: the Args slot that holds the format, and how many
+// arguments the call wrote behind it (their cells follow the format's cell on the stack).
+struct VarArgList {
+    ValueCell **FormatSlot;
+    int ExtraCount;
+};
+
+// Where FormatOutput writes: a stream, or a buffer with SpaceLeft bytes still free including
+// the one kept for the terminating NUL (negative: unbounded).
+struct OutputSink {
+    FILE *Stream;
+    char *Position;
+    int SpaceLeft;
+    int Count;
+};
+
+// "%" and at most 79 further characters of a conversion, and the terminator.
+constexpr int CONVERSION_CHUNK_SIZE = 81;
+constexpr int CONVERSION_CHUNK_LIMIT = CONVERSION_CHUNK_SIZE - 1;
+constexpr int SCANF_MAX_ARGUMENTS = 10;
+
+// A cell on the stack is its header and, when its data lies on the stack, that data behind it;
+// the next extra argument starts right after.
+inline ValueCell *NextExtraArgument(ValueCell *cell) {
+    unsigned char *next =
+        reinterpret_cast<unsigned char *>(cell) + VALUE_CELL_SIZE + RoundToGranule(StackFootprintOfValue(cell));
+    return reinterpret_cast<ValueCell *>(next);
+}
+
+void SinkPutChar(int ch, OutputSink *sink);
+void SinkPutText(const char *text, OutputSink *sink);
+void SinkFormatInt(OutputSink *sink, const char *chunk, int value);
+#ifndef TARVO_INTEGER_ONLY
+void SinkFormatDouble(OutputSink *sink, const char *chunk, double value);
+#endif
+void SinkFormatPointer(OutputSink *sink, const char *chunk, void *value);
+
+// Writes to the stream when it is not null, else to the buffer (bufferSize -1: unbounded; a
+// null buffer stores nothing but still counts). Returns the number of characters written.
+int FormatOutput(ParserCursor *cursor, FILE *stream, char *buffer, int bufferSize, const char *format,
+                 VarArgList *args);
+// Reads from the stream when it is not null, else from the source text. Returns what the host
+// returns: the number of items assigned, or EOF.
+int FormatInput(ParserCursor *cursor, FILE *stream, const char *source, const char *format, VarArgList *args);

@@ -1,0 +1,112 @@
+// The stream rows of "stdio.h" with their own handlers. Positions and sizes are the program's
+// 32-bit ints: a host position beyond them is an EOVERFLOW failure rather than a truncated
+// number, and fgetpos/fsetpos keep the position in the program's int through the host's ftell
+// and fseek. setbuf and setvbuf set the buffering mode but let the host keep its own buffer:
+// the program's array may be released (a local, or the interpreter's storage at shut-down)
+// while the stream still writes through it. Tested by tests/programs/stdio/file_roundtrip.c,
+// null_stream.c, streams.c and gets.c.
+#include <cstring>
+#include <limits>
+#include "library/stdio_streams.h"
+
+int32_t GetsMaxValue = 255;
+
+namespace {
+
+FILE *StreamArgument(ValueCell *argument) { return static_cast<FILE *>(ArgPointer(argument)); }
+
+// A null stream fails as on a closed one.
+bool RefuseNullStream(FILE *stream, ValueCell *result, int failure) {
+    if (stream != nullptr)
+        return false;
+    errno = EBADF;
+    ResultInt(result, failure);
+    return true;
+}
+
+// The current position as the program's int, or -1 with errno set.
+int32_t ProgramPosition(FILE *stream) {
+    long position = std::ftell(stream);
+    if (position > std::numeric_limits<int32_t>::max()) {
+        errno = EOVERFLOW;
+        return -1;
+    }
+    return static_cast<int32_t>(position);
+}
+
+// fread(buffer, size, count, stream) and fwrite: a size or count below 1 transfers nothing.
+template <auto HostTransfer>
+void TransferBlocks(ValueCell *result, ValueCell **args) {
+    FILE *stream = StreamArgument(args[3]);
+    if (RefuseNullStream(stream, result, 0))
+        return;
+    int32_t size = ArgInt(args[1]);
+    int32_t count = ArgInt(args[2]);
+    if (size <= 0 || count <= 0)
+        return ResultInt(result, 0);
+    size_t done = HostTransfer(ArgPointer(args[0]), static_cast<size_t>(size), static_cast<size_t>(count), stream);
+    ResultInt(result, static_cast<int32_t>(done));  // at most count
+}
+
+}  // namespace
+
+void ReadBlocks(ParserCursor *, ValueCell *result, ValueCell **args, int) { TransferBlocks<std::fread>(result, args); }
+
+void WriteBlocks(ParserCursor *, ValueCell *result, ValueCell **args, int) { TransferBlocks<std::fwrite>(result, args); }
+
+void TellPosition(ParserCursor *, ValueCell *result, ValueCell **args, int) {
+    FILE *stream = StreamArgument(args[0]);
+    if (!RefuseNullStream(stream, result, -1))
+        ResultInt(result, ProgramPosition(stream));
+}
+
+void GetPosition(ParserCursor *, ValueCell *result, ValueCell **args, int) {
+    FILE *stream = StreamArgument(args[0]);
+    if (RefuseNullStream(stream, result, -1))
+        return;
+    void *target = ArgPointer(args[1]);
+    if (target == nullptr) {
+        errno = EINVAL;
+        return ResultInt(result, -1);
+    }
+    int32_t position = ProgramPosition(stream);
+    if (position < 0)
+        return ResultInt(result, -1);
+    StoreInt(target, position);
+    ResultInt(result, 0);
+}
+
+void SetPosition(ParserCursor *, ValueCell *result, ValueCell **args, int) {
+    FILE *stream = StreamArgument(args[0]);
+    if (RefuseNullStream(stream, result, -1))
+        return;
+    void *source = ArgPointer(args[1]);
+    if (source == nullptr) {
+        errno = EINVAL;
+        return ResultInt(result, -1);
+    }
+    ResultInt(result, std::fseek(stream, LoadInt(source), SEEK_SET));
+}
+
+void SetBuffer(ParserCursor *, ValueCell *, ValueCell **args, int) {
+    if (FILE *stream = StreamArgument(args[0]))
+        std::setvbuf(stream, nullptr, ArgPointer(args[1]) != nullptr ? _IOFBF : _IONBF, BUFSIZ);
+}
+
+void SetBufferMode(ParserCursor *, ValueCell *, ValueCell **args, int) {
+    FILE *stream = StreamArgument(args[0]);
+    int32_t size = ArgInt(args[3]);
+    if (stream != nullptr)
+        std::setvbuf(stream, nullptr, ArgInt(args[2]), size > 0 ? static_cast<size_t>(size) : 0);
+}
+
+// gets(buffer): one line of at most GETS_MAX - 1 characters from the host's standard input,
+// without its newline; a longer line comes in pieces.
+void GetLine(ParserCursor *, ValueCell *result, ValueCell **args, int) {
+    char *line = std::fgets(ArgText(args[0]), GetsMaxValue, stdin);
+    if (line != nullptr) {
+        if (char *newline = std::strchr(line, '\n'))
+            *newline = '\0';
+    }
+    ResultPointer(result, line);
+}

@@ -1,0 +1,128 @@
+// "time.h": times are the program's 32-bit ints and struct tm a 44-byte opaque object, so every
+// handler converts between those and the host's wider time_t and struct tm. A struct tm * of
+// the program points either at a host record (what gmtime and localtime yield) or at a 44-byte
+// object of the program whose first nine ints are the fields in standard order; the handlers
+// read and write only those nine ints of a program object, never the host's whole record.
+// Tested by tests/programs/library/time.c, time_member.c and floating_rows.c.
+#include <cstddef>
+#include <ctime>
+#include "library/arguments.h"
+#include "library/constants.h"
+#include "library/headers.h"
+#include "library/host_call.h"
+
+namespace {
+
+constexpr int TM_OBJECT_SIZE = 44;
+
+// A program that copies a host record into its own object gets these fields in this order.
+constexpr int tm::*TM_FIELDS[] = {&tm::tm_sec,  &tm::tm_min,  &tm::tm_hour, &tm::tm_mday, &tm::tm_mon,
+                                  &tm::tm_year, &tm::tm_wday, &tm::tm_yday, &tm::tm_isdst};
+constexpr int TM_FIELD_COUNT = sizeof TM_FIELDS / sizeof TM_FIELDS[0];
+static_assert(offsetof(tm, tm_sec) == 0 && offsetof(tm, tm_isdst) == (TM_FIELD_COUNT - 1) * sizeof(int32_t));
+static_assert(TM_FIELD_COUNT * sizeof(int32_t) <= TM_OBJECT_SIZE && sizeof(tm) >= TM_OBJECT_SIZE);
+
+IntConstant ClockConstants[] = {
+    {"CLOCKS_PER_SEC", CLOCKS_PER_SEC},
+#ifdef CLK_TCK
+    {"CLK_TCK", static_cast<int32_t>(CLK_TCK)},
+#else
+    {"CLK_TCK", CLOCKS_PER_SEC},  // the old name of CLOCKS_PER_SEC, where the host has dropped it
+#endif
+};
+
+// The records the host has handed out from gmtime and localtime (the host may share one).
+tm *HostRecords[2];
+
+tm *RememberHostRecord(int slot, tm *record) {
+    if (record) HostRecords[slot] = record;
+    return record;
+}
+
+bool IsHostRecord(const void *pointer) { return pointer == HostRecords[0] || pointer == HostRecords[1]; }
+
+tm ReadBrokenDownTime(const void *pointer) {
+    if (IsHostRecord(pointer)) return *static_cast<const tm *>(pointer);
+    tm fields{};
+    const unsigned char *bytes = static_cast<const unsigned char *>(pointer);
+    for (int index = 0; index < TM_FIELD_COUNT; ++index)
+        fields.*TM_FIELDS[index] = LoadInt(bytes + index * sizeof(int32_t));
+    return fields;
+}
+
+void WriteBrokenDownTime(void *pointer, const tm &fields) {
+    if (IsHostRecord(pointer)) {
+        *static_cast<tm *>(pointer) = fields;
+        return;
+    }
+    unsigned char *bytes = static_cast<unsigned char *>(pointer);
+    for (int index = 0; index < TM_FIELD_COUNT; ++index)
+        StoreInt(bytes + index * sizeof(int32_t), fields.*TM_FIELDS[index]);
+}
+
+// The time held in the program's int that the argument points at.
+time_t TimeArgument(ValueCell *argument) { return LoadInt(ArgPointer(argument)); }
+
+void AsciiTime(ParserCursor *, ValueCell *result, ValueCell **args, int) {
+    tm fields = ReadBrokenDownTime(ArgPointer(args[0]));
+    ResultPointer(result, asctime(&fields));
+}
+
+void ClockTime(ParserCursor *, ValueCell *result, ValueCell **args, int) {
+    time_t time = TimeArgument(args[0]);
+    ResultPointer(result, ctime(&time));
+}
+
+void UniversalTime(ParserCursor *, ValueCell *result, ValueCell **args, int) {
+    time_t time = TimeArgument(args[0]);
+    ResultPointer(result, RememberHostRecord(0, gmtime(&time)));
+}
+
+void LocalTime(ParserCursor *, ValueCell *result, ValueCell **args, int) {
+    time_t time = TimeArgument(args[0]);
+    ResultPointer(result, RememberHostRecord(1, localtime(&time)));
+}
+
+// mktime normalises the fields and writes them back, as the host does.
+void MakeTime(ParserCursor *, ValueCell *result, ValueCell **args, int) {
+    void *pointer = ArgPointer(args[0]);
+    tm fields = ReadBrokenDownTime(pointer);
+    time_t time = mktime(&fields);
+    WriteBrokenDownTime(pointer, fields);
+    ResultInt(result, static_cast<int32_t>(time));
+}
+
+void CurrentTime(ParserCursor *, ValueCell *result, ValueCell **args, int) {
+    int32_t now = static_cast<int32_t>(time(nullptr));
+    if (void *target = ArgPointer(args[0])) StoreInt(target, now);
+    ResultInt(result, now);
+}
+
+// strftime(buffer, size, format, time)
+void FormatTime(ParserCursor *, ValueCell *result, ValueCell **args, int) {
+    tm fields = ReadBrokenDownTime(ArgPointer(args[3]));
+    size_t length = strftime(ArgText(args[0]), ArgUnsigned(args[1]), ArgText(args[2]), &fields);
+    ResultInt(result, static_cast<int32_t>(length));
+}
+
+}  // namespace
+
+void TimeSetup() {
+    MakeOpaqueStructType(nullptr, InternString("tm"), TM_OBJECT_SIZE);
+    DefineConstants(ClockConstants, &IntType);
+}
+
+const LibraryEntry TimeFunctions[] = {
+    {AsciiTime, "char *asctime(struct tm *);"},
+    {ForwardToHost<clock>, "time_t clock();"},
+    {ClockTime, "char *ctime(int *);"},
+#ifndef TARVO_INTEGER_ONLY
+    {ForwardToHost<difftime>, "double difftime(int, int);"},
+#endif
+    {UniversalTime, "struct tm *gmtime(int *);"},
+    {LocalTime, "struct tm *localtime(int *);"},
+    {MakeTime, "int mktime(struct tm *ptm);"},
+    {CurrentTime, "int time(int *);"},
+    {FormatTime, "int strftime(char *, int, char *, struct tm *);"},
+    {nullptr, nullptr},
+};

@@ -1,0 +1,30 @@
+// The statement forms behind the dispatch of InterpretStatement (statements.cpp): loops
+// (loops.cpp), switch and its labels (switch_statement.cpp), and the small token helpers they
+// share. For the parser's own files only. Tested by the program tests under
+// tests/programs/statements.
+#pragma once
+#include "core/data_access.h"
+#include "lexer/token_stream.h"
+#include "parser/parser.h"
+#include "types/variables.h"
+
+// The name held by an identifier's value cell (LexerValue right after the read).
+inline SharedString IdentifierValueName(ValueCell *value) { return LoadValue<SharedString>(value->Data); }
+
+// Whether declarations met in this mode create their names: variables and typedefs exist in
+// ModeExecute and in ModeGoto, so they are there when a sought label is reached.
+inline bool ModeDefinesNames(ExecMode mode) { return mode == ModeExecute || mode == ModeGoto; }
+
+// The visible value of a name (the running call's locals, then the globals), or null.
+ValueCell *VisibleValue(SharedString name);
+
+// Reads the next token; reports `message` at the cursor when it is not `expected`.
+void ExpectToken(ParserCursor *cursor, TokenCode expected, const char *message);
+
+// Each reads the statement after its keyword (already consumed); the closing ';' of "do" is
+// left to the dispatcher.
+void InterpretWhile(ParserCursor *cursor);
+void InterpretDo(ParserCursor *cursor);
+void InterpretSwitch(ParserCursor *cursor);
+void InterpretCase(ParserCursor *cursor);
+void InterpretDefault(ParserCursor *cursor);

@@ -1,0 +1,7 @@
+// An operator left without its right operand.
+int x;
+
+int main() {
+    x = 1 +;
+    return 0;
+}

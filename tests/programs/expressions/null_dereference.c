@@ -1,0 +1,8 @@
+// "*" on a null pointer.
+int *p;
+int x;
+
+int main() {
+    x = *p;
+    return 0;
+}

@@ -1,0 +1,7 @@
+// Stepping a null pointer.
+int *p;
+
+int main() {
+    p++;
+    return 0;
+}

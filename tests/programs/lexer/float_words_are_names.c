@@ -1,0 +1,9 @@
+// Without floating types, "double" and "float" are ordinary names.
+#include <stdio.h>
+
+int main() {
+    int double = 2;
+    int float = 3;
+    printf("%d\n", double * float);
+    return 0;
+}

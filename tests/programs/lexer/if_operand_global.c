@@ -1,0 +1,3 @@
+int g = 1;
+#if g
+#endif

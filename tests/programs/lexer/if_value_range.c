@@ -1,0 +1,5 @@
+#include <stdio.h>
+printf("before\n");
+#if 300
+printf("inside\n");
+#endif

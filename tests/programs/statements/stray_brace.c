@@ -1,0 +1,3 @@
+/* A stray "}" at the top level of a file. */
+int x;
+}

@@ -1,0 +1,8 @@
+// Every argument behind a scanf format must designate memory.
+#include <stdio.h>
+
+int main() {
+    int n;
+    sscanf("5", "%d", n);
+    return 0;
+}

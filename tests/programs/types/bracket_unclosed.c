@@ -1,0 +1,3 @@
+/* An array count must be followed by "]". */
+int n;
+int a[3;

@@ -1,0 +1,5 @@
+/* Items are separated by commas. */
+enum colour {
+    RED
+    GREEN
+};

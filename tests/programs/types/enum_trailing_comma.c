@@ -1,0 +1,5 @@
+/* No comma before the closing brace. */
+enum colour {
+    RED,
+    GREEN,
+};

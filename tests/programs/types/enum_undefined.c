@@ -1,0 +1,3 @@
+/* Before any enum body, an enum reference is an error. */
+int n;
+enum mode m;

@@ -1,0 +1,3 @@
+/* One name, one global. */
+int g;
+int g;

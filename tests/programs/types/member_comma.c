@@ -1,0 +1,4 @@
+/* One declarator per member declaration. */
+struct pair {
+    int a, b;
+};

@@ -1,0 +1,5 @@
+/* Member names are unique within one struct. */
+struct pair {
+    int a;
+    char a;
+};

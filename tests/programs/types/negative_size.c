@@ -1,0 +1,3 @@
+/* An array cannot have a negative length. */
+int n;
+int a[2 - 5];

@@ -1,0 +1,3 @@
+/* A body needs at least one member. */
+int n;
+struct nothing { };

@@ -1,0 +1,5 @@
+/* Struct bodies are only read at global level. */
+int main() {
+    struct local { int a; } l;
+    return 0;
+}

@@ -1,0 +1,5 @@
+/* A struct cannot hold itself by value, only through a pointer. */
+struct node {
+    struct node *next;
+    struct node copy;
+};

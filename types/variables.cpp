@@ -1,0 +1,314 @@
+// Value cells (with data, shared, over outside storage), the global and string-literal tables,
+// defining and looking up names in the two-level scope (the running call's locals, then the
+// globals), static storage names, and call frames. There is no block scope.
+// Tested in tests/unit/variables_test.cpp and by the program tests.
+#include "types/variables.h"
+#include <cstring>
+#include <new>
+#include "core/data_access.h"
+#include "core/internal_check.h"
+#include "core/pool.h"
+#include "driver/errors.h"
+#include "parser/declarations.h"
+#include "types/types.h"
+
+SymbolTable GlobalSymbols;   // every global definition; entries and cells on the heap
+SymbolTable StringLiterals;  // string-literal cells by their interned text
+CallFrame *TopFrame;         // the running call; null while global code runs
+
+namespace {
+
+SymbolEntry *GlobalBuckets[GLOBAL_TABLE_SIZE];
+SymbolEntry *StringLiteralBuckets[GLOBAL_TABLE_SIZE];
+
+// Longest static storage name, without its NUL.
+constexpr int STORAGE_NAME_LIMIT = 255;
+
+SymbolTable *CurrentScope() { return TopFrame != nullptr ? &TopFrame->Locals : &GlobalSymbols; }
+
+// Globals live until shut-down; a call's definitions vanish with its frame.
+bool DefineOnHeap() { return TopFrame == nullptr; }
+
+// The cell was made for this definition and owns nothing else, so a refused heap cell is freed
+// here (interactive input goes on after the report).
+void InsertDefinition(ParserCursor *cursor, SharedString name, ValueCell *cell) {
+    SharedString file = cursor != nullptr ? cursor->FileName : nullptr;
+    int line = cursor != nullptr ? cursor->Line : 0;
+    int column = cursor != nullptr ? cursor->Column : 0;
+    if (TableInsert(CurrentScope(), name, cell, file, line, column))
+        return;
+    if (cell->DataOnHeap)
+        HeapFree(cell);
+    ErrorAtCursor(cursor, "'%s' is already defined", name);
+}
+
+// The cell that this very declaration (same file, line and column) defined in the current scope
+// before, or null.
+ValueCell *DefinedHereBefore(ParserCursor *cursor, SharedString name) {
+    ValueCell *cell;
+    SharedString file;
+    int line, column;
+    if (cursor->Line == 0 || !TableLookup(CurrentScope(), name, &cell, &file, &line, &column))
+        return nullptr;
+    bool samePlace = file == cursor->FileName && line == static_cast<uint16_t>(cursor->Line) &&
+                     column == static_cast<uint16_t>(cursor->Column);
+    return samePlace ? cell : nullptr;
+}
+
+// Appends as much of a text as the buffer has room for, keeping the final NUL.
+void AppendTruncated(char *buffer, int *length, const char *text) {
+    while (*text != '\0' && *length < STORAGE_NAME_LIMIT)
+        buffer[(*length)++] = *text++;
+}
+
+// "/file/function/name" inside a call, "/file/name" at file level; at most 255 characters.
+SharedString StaticStorageName(ParserCursor *cursor, SharedString name) {
+    char buffer[STORAGE_NAME_LIMIT + 1] = {};
+    int length = 0;
+    AppendTruncated(buffer, &length, "/");
+    AppendTruncated(buffer, &length, cursor->FileName);
+    if (TopFrame != nullptr) {
+        AppendTruncated(buffer, &length, "/");
+        AppendTruncated(buffer, &length, TopFrame->FunctionName);
+    }
+    AppendTruncated(buffer, &length, "/");
+    AppendTruncated(buffer, &length, name);
+    return InternString(buffer);
+}
+
+// One storage for the whole run under the storage name; each scope that executes the
+// declaration sees it through an alias of the plain name, made once per scope.
+ValueCell *DefineStatic(ParserCursor *cursor, SharedString name, TypeDesc *type, bool *firstVisit) {
+    SharedString storageName = StaticStorageName(cursor, name);
+    ValueCell *storage;
+    if (!TableLookup(&GlobalSymbols, storageName, &storage, nullptr, nullptr, nullptr)) {
+        storage = ValueAllocType(cursor, type, true, nullptr, true);
+        TableInsert(&GlobalSymbols, storageName, storage, cursor->FileName, cursor->Line, cursor->Column);
+        *firstVisit = true;
+    }
+    if (DefinedHereBefore(cursor, name) == nullptr)
+        VarDefineOver(cursor, name, storage->Type, storage->Data, true);
+    return storage;
+}
+
+// Makes room for a copy of n bytes at the stack top and moves the bytes there first: the source
+// may lie in stack space released a moment ago that the new cell reuses, so it must be read
+// before the cell's header is written. No size limit and no temporary buffer. The rest of the
+// last granule reads as zero, as fresh stack space does.
+ValueCell *StackCopyOf(ParserCursor *cursor, const unsigned char *source, int n) {
+    int blockSize = RoundToGranule(VALUE_CELL_SIZE + n);
+    unsigned char *block = Pool.HeapStackTop;
+    if (blockSize > Pool.PoolLimit - block)
+        ErrorAtCursor(cursor, "out of memory");
+    if (n > 0)
+        std::memmove(block + VALUE_CELL_SIZE, source, static_cast<size_t>(n));
+    std::memset(block + VALUE_CELL_SIZE + n, 0, static_cast<size_t>(blockSize - VALUE_CELL_SIZE - n));
+    StackAdvance(blockSize);
+    auto *cell = new (block) ValueCell{};
+    cell->Data = block + VALUE_CELL_SIZE;
+    cell->DataOnStack = 1;
+    return cell;
+}
+
+}  // namespace
+
+void *PoolGet(ParserCursor *cursor, int size, bool onHeap) {
+    void *memory = onHeap ? HeapAlloc(static_cast<size_t>(size)) : StackAlloc(size);
+    if (memory == nullptr)
+        ErrorAtCursor(cursor, "out of memory");
+    return memory;
+}
+
+ValueCell *ValueAllocData(ParserCursor *cursor, int dataSize, bool isLValue, ValueCell *owner, bool onHeap) {
+    auto *block = static_cast<unsigned char *>(PoolGet(cursor, VALUE_CELL_SIZE + dataSize, onHeap));
+    auto *cell = new (block) ValueCell{};
+    cell->Data = block + VALUE_CELL_SIZE;
+    cell->LValueOwner = owner;
+    cell->DataOnHeap = onHeap;
+    cell->DataOnStack = !onHeap;
+    cell->IsAssignable = isLValue;
+    return cell;
+}
+
+// An aggregate may be empty (int a[], a struct of empty arrays) and then has empty storage; any
+// other type of size 0 but void means the interpreter asked for a cell it cannot use.
+ValueCell *ValueAllocType(ParserCursor *cursor, TypeDesc *type, bool isLValue, ValueCell *owner, bool onHeap) {
+    TypeDesc *Typ = type;
+    int Size = SizeOfType(Typ, Typ->ElementCount, false);
+    if (Typ->Kind != KindArray && Typ->Kind != KindStruct && Typ->Kind != KindUnion)
+        INTERNAL_CHECK("variable", Size > 0 || Typ == &VoidType);
+    ValueCell *cell = ValueAllocData(cursor, Size, isLValue, owner, onHeap);
+    cell->Type = Typ;
+    return cell;
+}
+
+// The copy takes the type's exact (compact) size: a char copy has 1 data byte. The source's
+// header is read first, since the new cell's header may be written over it.
+ValueCell *ValueAllocCopy(ParserCursor *cursor, ValueCell *source, bool onHeap) {
+    ValueCell header = *source;
+    int n = SizeOfValue(&header, true);
+    ValueCell *cell;
+    if (onHeap) {
+        cell = ValueAllocData(cursor, n, false, nullptr, true);
+        if (n > 0)
+            std::memcpy(cell->Data, header.Data, static_cast<size_t>(n));
+    } else {
+        cell = StackCopyOf(cursor, header.Data, n);
+    }
+    cell->Type = header.Type;
+    cell->IsAssignable = header.IsAssignable;
+    cell->LValueOwner = header.LValueOwner;
+    return cell;
+}
+
+ValueCell *ValueAllocShared(ParserCursor *cursor, TypeDesc *type, unsigned char *data, bool isLValue, ValueCell *owner) {
+    auto *cell = new (PoolGet(cursor, VALUE_CELL_SIZE, false)) ValueCell{};
+    cell->Type = type;
+    cell->Data = data;
+    cell->LValueOwner = owner;
+    cell->IsAssignable = isLValue;
+    return cell;
+}
+
+ValueCell *ValueAllocSharedFrom(ParserCursor *cursor, ValueCell *source) {
+    return ValueAllocShared(cursor, source->Type, source->Data, source->IsAssignable,
+                            source->IsAssignable ? source : nullptr);
+}
+
+// The cell must be the newest stack allocation; heap cells are never popped.
+void ValuePop(ParserCursor *cursor, ValueCell *cell) {
+    if (cell->DataOnHeap)
+        return;
+    if (!StackPop(cell, VALUE_CELL_SIZE + StackFootprintOfValue(cell)))
+        ErrorAtCursor(cursor, "stack underrun");
+}
+
+// Storage behind a cell over outside storage belongs to someone else and stays.
+void ValueFree(ValueCell *cell) {
+    if (!cell->DataOnHeap)
+        return;
+    if (cell->Type == &FunctionType) {
+        FunctionInfo *function = FunctionInfoOf(cell);
+        if (function->NativeHandler == nullptr && function->BodyCursor.Pos != nullptr)
+            HeapFree(function->BodyCursor.Pos);
+    } else if (cell->Type == &MacroType) {
+        HeapFree(MacroInfoOf(cell)->BodyCursor.Pos);
+    }
+    HeapFree(cell);
+}
+
+ValueCell *VarDefine(ParserCursor *cursor, SharedString name, ValueCell *initialValue, TypeDesc *type, bool writable) {
+    ValueCell *cell = initialValue != nullptr ? ValueAllocCopy(cursor, initialValue, DefineOnHeap())
+                                              : ValueAllocType(cursor, type, writable, nullptr, DefineOnHeap());
+    cell->IsAssignable = writable;
+    cell->LValueOwner = nullptr;  // a variable owns its storage; the initial value may be a temporary
+    InsertDefinition(cursor, name, cell);
+    return cell;
+}
+
+// A declaration executed again in the same scope (a loop body, a goto back) keeps its variable.
+ValueCell *VarDefineOnce(ParserCursor *cursor, SharedString name, TypeDesc *type, bool isStatic, bool *firstVisit) {
+    *firstVisit = false;
+    if (isStatic)
+        return DefineStatic(cursor, name, type, firstVisit);
+    if (ValueCell *existing = DefinedHereBefore(cursor, name))
+        return existing;
+    *firstVisit = true;
+    return VarDefine(cursor, name, nullptr, type, true);
+}
+
+// Inside a call the alias is a stack header, released with the frame; globally a heap header.
+void VarDefineOver(ParserCursor *cursor, const char *name, TypeDesc *type, void *storage, bool writable) {
+    ValueCell *cell;
+    if (DefineOnHeap()) {
+        cell = ValueAllocData(nullptr, 0, writable, nullptr, true);
+        cell->Type = type;
+        cell->Data = static_cast<unsigned char *>(storage);
+    } else {
+        cell = ValueAllocShared(cursor, type, static_cast<unsigned char *>(storage), writable, nullptr);
+    }
+    InsertDefinition(cursor, InternString(name), cell);
+}
+
+bool VarIsDefined(SharedString name) {
+    ValueCell *cell;
+    if (TopFrame != nullptr && TableLookup(&TopFrame->Locals, name, &cell, nullptr, nullptr, nullptr))
+        return true;
+    return TableLookup(&GlobalSymbols, name, &cell, nullptr, nullptr, nullptr);
+}
+
+void VarLookup(ParserCursor *cursor, SharedString name, ValueCell **value) {
+    if (TopFrame != nullptr && TableLookup(&TopFrame->Locals, name, value, nullptr, nullptr, nullptr))
+        return;
+    if (!TableLookup(&GlobalSymbols, name, value, nullptr, nullptr, nullptr))
+        ErrorAtCursor(cursor, "'%s' is undefined", name);
+}
+
+ValueCell *StringLiteralFind(SharedString text) {
+    ValueCell *cell;
+    return TableLookup(&StringLiterals, text, &cell, nullptr, nullptr, nullptr) ? cell : nullptr;
+}
+
+void StringLiteralAdd(SharedString text, ValueCell *cell) { TableInsert(&StringLiterals, text, cell, nullptr, 0, 0); }
+
+unsigned char *PointerTarget(ParserCursor *, ValueCell *pointer, ValueCell **cell, int *offset, TypeDesc **type,
+                             bool *isLValue) {
+    if (cell != nullptr)
+        *cell = nullptr;
+    if (offset != nullptr)
+        *offset = 0;
+    if (type != nullptr)
+        *type = pointer->Type->Parent;
+    if (isLValue != nullptr)
+        *isLValue = true;
+    return LoadPointer(pointer->Data);
+}
+
+void FramePush(ParserCursor *cursor, SharedString functionName, int parameterSlots) {
+    StackPushFrame();
+    int size = static_cast<int>(sizeof(CallFrame) + sizeof(ValueCell *) * parameterSlots);
+    auto *memory = static_cast<unsigned char *>(StackAlloc(size));
+    if (memory == nullptr)
+        ErrorAtCursor(cursor, "out of memory");
+    auto *frame = new (memory) CallFrame{};
+    CursorCopy(&frame->ReturnCursor, cursor);
+    frame->FunctionName = functionName;
+    if (parameterSlots > 0)
+        frame->Params = new (memory + sizeof(CallFrame)) ValueCell *[parameterSlots]();
+    TableSetup(&frame->Locals, frame->LocalBuckets, LOCAL_TABLE_SIZE, false);
+    frame->Previous = TopFrame;
+    TopFrame = frame;
+}
+
+// Releases the frame, its locals and their entries, and everything pushed since FramePush.
+void FramePop(ParserCursor *cursor) {
+    if (TopFrame == nullptr)
+        ErrorAtCursor(cursor, "stack is empty - can't go back");
+    CursorCopy(cursor, &TopFrame->ReturnCursor);
+    TopFrame = TopFrame->Previous;
+    StackPopFrame();
+}
+
+void VariablesInit() {
+    TableSetup(&GlobalSymbols, GlobalBuckets, GLOBAL_TABLE_SIZE, true);
+    TableSetup(&StringLiterals, StringLiteralBuckets, GLOBAL_TABLE_SIZE, true);
+    TopFrame = nullptr;
+}
+
+void VariablesCleanup() {
+    TableFreeAll(&GlobalSymbols);
+    TableFreeAll(&StringLiterals);
+}
+
+void TableFreeAll(SymbolTable *table) {
+    for (int bucket = 0; bucket < table->Size; bucket++) {
+        SymbolEntry *entry = table->Buckets[bucket];
+        while (entry != nullptr) {
+            SymbolEntry *next = entry->Next;
+            ValueFree(entry->Value);
+            HeapFree(entry);
+            entry = next;
+        }
+        table->Buckets[bucket] = nullptr;
+    }
+}
