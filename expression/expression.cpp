@@ -51,6 +51,10 @@ static_assert(std::size(OperatorTable) == TokenCloseParen + 1);
 // The assignment operators group to the right; every other infix operator to the left.
 constexpr int AssignmentLevel = 2;
 
+// Every level must stay below UnsetIgnoreLevel for the short-circuit rule to hold; that allows
+// 998 brackets open at once.
+constexpr int MaxBracketLevel = UnsetIgnoreLevel - 2 * BracketLevelStep;
+
 // The state of one ExpressionParse call.
 struct ExpressionReader {
     ParserCursor *Cursor;
@@ -61,6 +65,12 @@ struct ExpressionReader {
     int IgnoreLevel = UnsetIgnoreLevel;  // short-circuit: what lies above this level is not evaluated
     int ConditionalDepth = 0;      // "?" pushed minus ":" pushed
 };
+
+void OpenBracket(ExpressionReader *reader) {
+    if (reader->BracketLevel >= MaxBracketLevel)
+        ErrorAtCursor(reader->Cursor, "brackets nested too deeply");
+    reader->BracketLevel += BracketLevelStep;
+}
 
 void Collapse(ExpressionReader *reader, int targetLevel) {
     ExpressionStackCollapse(reader->Cursor, &reader->Top, targetLevel, &reader->IgnoreLevel);
@@ -92,7 +102,7 @@ void PushTypeValue(ParserCursor *cursor, ExprStackNode **top, TypeDesc *type) {
 }
 
 // cast: "(" type-name ")" operand — pushed as the infix operator TokenCast whose left operand
-// is the type. The cursor has read the "(".
+// is the type; its errors are reported at the type name, where the cursor stands on entry.
 void ReadCast(ExpressionReader *reader) {
     ParserCursor *cursor = reader->Cursor;
     ParserCursor openBracket;
@@ -126,7 +136,7 @@ void ReadPrefixOperator(ExpressionReader *reader, TokenCode token) {
     } else if (IsTypeWordToken(GetToken(cursor, nullptr, false)) && !TopIsSizeof(reader)) {
         ReadCast(reader);
     } else {
-        reader->BracketLevel += BracketLevelStep;
+        OpenBracket(reader);
     }
 }
 
@@ -173,7 +183,7 @@ bool ReadOperatorAfterValue(ExpressionReader *reader, TokenCode token, const Par
         else if (token == TokenColon)
             reader->ConditionalDepth--;
         else if (token == TokenOpenSquare)
-            reader->BracketLevel += BracketLevelStep;
+            OpenBracket(reader);
     } else {
         ErrorAtCursor(cursor, "operator not expected here");
     }
@@ -235,7 +245,7 @@ bool ReadExpressionToken(ExpressionReader *reader) {
         PushCopyOfValue(cursor, &reader->Top, value);  // also while skipping: a literal is its own placeholder
         reader->PrefixExpected = false;
     } else if (IsTypeWordToken(token)) {
-        // A type as a value, for sizeof(type): "type" type-name
+        // A type name as a value: the operand of sizeof(type)
         if (!reader->PrefixExpected)
             ErrorAtCursor(cursor, "type not expected here");
         CursorCopy(cursor, &before);
@@ -325,6 +335,8 @@ void ApplyOperatorNode(ParserCursor *cursor, ExprStackNode **top, ExprStackNode 
 }
 
 }  // namespace
+
+const char *OperatorText(TokenCode token) { return token <= TokenCloseParen ? OperatorTable[token].Text : ""; }
 
 void ExpressionStackPushOperator(ParserCursor *cursor, ExprStackNode **top, OperatorOrder order, TokenCode token,
                                  int level) {

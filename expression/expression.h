@@ -27,6 +27,8 @@ int32_t ParseIntegerExpression(ParserCursor *cursor);
 void ExpressionStackPushOperator(ParserCursor *cursor, ExprStackNode **top, OperatorOrder order, TokenCode token, int level);
 void ExpressionStackCollapse(ParserCursor *cursor, ExprStackNode **top, int targetLevel, int *ignoreLevel);
 void PushMemberOf(ParserCursor *cursor, ExprStackNode **top, TokenCode token);
+// The operator's text as written ("->", "+=", ...), for reports.
+const char *OperatorText(TokenCode token);
 // PushMemberOf with the decision to apply it made by the caller: the reader skips member access
 // inside the right operand of a deciding "&&" or "||" as it skips everything else there.
 void ReadMemberAccess(ParserCursor *cursor, ExprStackNode **top, TokenCode token, bool run);

@@ -46,7 +46,7 @@ MemberHolder HolderOf(ParserCursor *cursor, ValueCell *operand, TokenCode token,
 // member-access: operand "." identifier | operand "->" identifier
 // Stack: ... [operand][node] -> ... [member][node]
 void ReadMemberAccess(ParserCursor *cursor, ExprStackNode **top, TokenCode token, bool run) {
-    const char *text = token == TokenDot ? "." : "->";
+    const char *text = OperatorText(token);
     ValueCell *nameValue;
     if (GetToken(cursor, &nameValue, true) != TokenIdentifier)
         ErrorAtCursor(cursor, "need an structure or union member after '%s'", text);

@@ -107,36 +107,36 @@ int SkipLengthModifier(const char *chunk, int at) {
     return at;
 }
 
-// conversion-spec: "%" { "-" | "+" | " " | "#" | "0" } ( digit* | "*" ) [ "." ( digit* | "*" ) ]
+// well-formed conversion: "%" { "-" | "+" | " " | "#" | "0" } ( digit* | "*" ) [ "." ( digit* | "*" ) ]
 //                  [ length ] letter
 // False when the chunk is anything else (a positional "$", a stray letter, a second "%").
-bool ParseConversion(const char *chunk, ConversionSpec *spec) {
+bool ParseConversion(const char *chunk, ConversionSpec *parsed) {
     int at = 1;
     while (chunk[at] != '\0' && std::strchr("-+ #0", chunk[at]) != nullptr)
         at++;
-    spec->FlagsEnd = at;
-    spec->WidthFromArgument = chunk[at] == '*';
-    spec->WidthBegin = at;
-    at = spec->WidthFromArgument ? at + 1 : SkipDigits(chunk, at);
-    spec->WidthEnd = at;
-    spec->HasPrecision = chunk[at] == '.';
-    spec->PrecisionFromArgument = false;
-    spec->PrecisionBegin = spec->PrecisionEnd = at;
-    if (spec->HasPrecision) {
+    parsed->FlagsEnd = at;
+    parsed->WidthFromArgument = chunk[at] == '*';
+    parsed->WidthBegin = at;
+    at = parsed->WidthFromArgument ? at + 1 : SkipDigits(chunk, at);
+    parsed->WidthEnd = at;
+    parsed->HasPrecision = chunk[at] == '.';
+    parsed->PrecisionFromArgument = false;
+    parsed->PrecisionBegin = parsed->PrecisionEnd = at;
+    if (parsed->HasPrecision) {
         at++;
-        spec->PrecisionFromArgument = chunk[at] == '*';
-        spec->PrecisionBegin = at;
-        at = spec->PrecisionFromArgument ? at + 1 : SkipDigits(chunk, at);
-        spec->PrecisionEnd = at;
+        parsed->PrecisionFromArgument = chunk[at] == '*';
+        parsed->PrecisionBegin = at;
+        at = parsed->PrecisionFromArgument ? at + 1 : SkipDigits(chunk, at);
+        parsed->PrecisionEnd = at;
     }
     int modifierBegin = at;
     at = SkipLengthModifier(chunk, at);
-    spec->LetterAt = at;
+    parsed->LetterAt = at;
     // "h" and "hh" convert the int the host reads; every other modifier would make it read a
     // wider value than the one passed.
     bool keepsModifier = chunk[modifierBegin] == 'h' && std::strchr("diouxX", chunk[at]) != nullptr;
-    spec->KeptModifierBegin = modifierBegin;
-    spec->KeptModifierEnd = keepsModifier ? at : modifierBegin;
+    parsed->KeptModifierBegin = modifierBegin;
+    parsed->KeptModifierEnd = keepsModifier ? at : modifierBegin;
     return chunk[at] != '\0' && chunk[at + 1] == '\0';
 }
 
@@ -157,24 +157,24 @@ struct HostChunk {
 
 // A negative width from "*" turns into the "-" flag, as in C; a negative precision from "*"
 // counts as no precision.
-void BuildHostChunk(const char *chunk, const ConversionSpec &spec, const int *starValues, HostChunk *host) {
+void BuildHostChunk(const char *chunk, const ConversionSpec &parsed, const int *starValues, HostChunk *host) {
     int star = 0;
-    host->Append(chunk, spec.FlagsEnd);
-    if (spec.WidthFromArgument)
+    host->Append(chunk, parsed.FlagsEnd);
+    if (parsed.WidthFromArgument)
         host->AppendNumber(starValues[star++]);
     else
-        host->Append(chunk + spec.WidthBegin, spec.WidthEnd - spec.WidthBegin);
-    if (spec.PrecisionFromArgument) {
+        host->Append(chunk + parsed.WidthBegin, parsed.WidthEnd - parsed.WidthBegin);
+    if (parsed.PrecisionFromArgument) {
         int precision = starValues[star];
         if (precision >= 0) {
             host->Append(".", 1);
             host->AppendNumber(precision);
         }
-    } else if (spec.HasPrecision) {
-        host->Append(chunk + spec.PrecisionBegin - 1, spec.PrecisionEnd - spec.PrecisionBegin + 1);
+    } else if (parsed.HasPrecision) {
+        host->Append(chunk + parsed.PrecisionBegin - 1, parsed.PrecisionEnd - parsed.PrecisionBegin + 1);
     }
-    host->Append(chunk + spec.KeptModifierBegin, spec.KeptModifierEnd - spec.KeptModifierBegin);
-    host->Append(chunk + spec.LetterAt, 1);
+    host->Append(chunk + parsed.KeptModifierBegin, parsed.KeptModifierEnd - parsed.KeptModifierBegin);
+    host->Append(chunk + parsed.LetterAt, 1);
 }
 
 // Hands the value to the host if its class accepts the value's type, else writes "XXX".
@@ -212,14 +212,14 @@ void PassValue(const char *hostChunk, ConversionClass valueClass, ValueCell *val
 // A conversion of the integer, floating, string or pointer class: its "*" arguments first, then
 // its value, each taken while the call has arguments left.
 void WriteValueConversion(const char *chunk, ConversionClass valueClass, ArgumentWalk *walk, OutputSink *sink) {
-    ConversionSpec spec;
-    if (!ParseConversion(chunk, &spec)) {
+    ConversionSpec parsed;
+    if (!ParseConversion(chunk, &parsed)) {
         TakeArgument(walk);
         SinkPutText(MissingArgumentText, sink);
         return;
     }
     int starValues[2] = {0, 0};
-    int starCount = int(spec.WidthFromArgument) + int(spec.PrecisionFromArgument);
+    int starCount = int(parsed.WidthFromArgument) + int(parsed.PrecisionFromArgument);
     bool usable = true;
     for (int star = 0; star < starCount; star++) {
         ValueCell *argument = TakeArgument(walk);
@@ -233,7 +233,7 @@ void WriteValueConversion(const char *chunk, ConversionClass valueClass, Argumen
     if (value == nullptr || !usable)
         return SinkPutText(MissingArgumentText, sink);
     HostChunk host;
-    BuildHostChunk(chunk, spec, starValues, &host);
+    BuildHostChunk(chunk, parsed, starValues, &host);
     PassValue(host.Text, valueClass, value, sink);
 }
 

@@ -492,6 +492,10 @@ TEST_F(ExpressionTest, ReadingErrors) {
         {"10 / (x - x)", "e.c:1: division by zero"},
         {"x %= 0", "e.c:1: division by zero"},
     });
+    std::string deep = std::string(990, '(') + "2 * 3 + 1" + std::string(990, ')');
+    EXPECT_EQ(Evaluate(deep.c_str()), "int 7");
+    std::string tooDeep = std::string(1000, '(') + "1" + std::string(1000, ')');
+    EXPECT_EQ(Evaluate(tooDeep.c_str()), "e.c:1: brackets nested too deeply");
     // A macro is evaluated at its body, where its errors are reported.
     EXPECT_EQ(Evaluate("SQ + 1"), "e.c:15: macro arguments missing");
     EXPECT_EQ(Evaluate("SQ(3)"), "double 9");
