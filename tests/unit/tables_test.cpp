@@ -99,8 +99,9 @@ TEST_F(TablesTest, KeysSharingABucketStayApart) {
     for (int i = 0; i < 30; i++) {
         ValueCell *value = nullptr;
         EXPECT_EQ(TableLookup(&table, keys[i], &value, nullptr, nullptr, nullptr), i != 12) << i;
-        if (i != 12)
+        if (i != 12) {
             EXPECT_EQ(value, reinterpret_cast<ValueCell *>(uintptr_t(i + 1) * 16));
+        }
     }
 }
 
