@@ -1,40 +1,23 @@
 // Report layout (echoed line, caret, prefix) and the console printer's directives.
-#include <gtest/gtest.h>
-#include <cstdio>
 #include <string>
-#include "core/shared_strings.h"
-#include "driver/errors.h"
 #include "driver/lifecycle.h"
-#include "driver/platform.h"
-#include "lexer/token_stream.h"
-#include "types/types.h"
+#include "interpreter_fixture.h"
 
 namespace {
 
-class ConsoleTest : public ::testing::Test {
+class ConsoleTest : public InterpreterFixture {
 protected:
-    void SetUp() override {
-        InternTableInit();
-        Reset();
-    }
-    void Reset() {
-        if (capture != nullptr)
-            std::fclose(capture);
-        capture = std::tmpfile();
-        ASSERT_NE(capture, nullptr);
-        ConsoleStream = capture;
-    }
-    void TearDown() override {
-        ConsoleStream = stdout;
-        std::fclose(capture);
-        InternTableFree();
-    }
-    std::string Captured() {
+    void SetUp() override { StartSubsystems(1 << 16); }
+    void TearDown() override { StopSubsystems(); }
+
+    // What the console received since the last call.
+    std::string Printed() {
         std::fflush(capture);
         std::string text;
-        std::rewind(capture);
+        std::fseek(capture, printedUpTo, SEEK_SET);
         for (int ch; (ch = std::fgetc(capture)) != EOF;)
             text += static_cast<char>(ch);
+        printedUpTo = std::ftell(capture);
         return text;
     }
     ParserCursor CursorAt(const char *file, const char *source, int line, int column) {
@@ -45,19 +28,16 @@ protected:
         cursor.Column = static_cast<int16_t>(column);
         return cursor;
     }
-    // Runs a report and checks that it leaves through the exit point with status 1.
+    // A report must leave through the exit point with status 1.
     template <class Report>
-    std::string ReportOf(Report report) {
-        try {
-            report();
-            ADD_FAILURE() << "the report returned";
-        } catch (const ExitPoint &exit) {
-            EXPECT_EQ(exit.Status, 1);
-            EXPECT_EQ(ExitStatus, 1);
-        }
-        return Captured();
+    std::string ExitingReport(Report report) {
+        ExitStatus = 0;
+        std::string text = ReportOf(report);
+        EXPECT_EQ(ExitStatus, 1);
+        printedUpTo = std::ftell(capture);
+        return text;
     }
-    FILE *capture = nullptr;
+    long printedUpTo = 0;
 };
 
 TEST_F(ConsoleTest, ReportLayouts) {
@@ -73,36 +53,33 @@ TEST_F(ConsoleTest, ReportLayouts) {
         {"  x\n", 1, 0, "  x\n  ^\nt.c:1: bad\n"},                   // caret at the first non-blank
     };
     for (const auto &c : cases) {
-        Reset();
         ParserCursor cursor = CursorAt("t.c", c.source, c.line, c.column);
-        std::string text = ReportOf([&] { ErrorAtCursor(&cursor, "bad"); });
+        std::string text = ExitingReport([&] { ErrorAtCursor(&cursor, "bad"); });
         EXPECT_EQ(text, c.expected) << c.source;
     }
 }
 
 TEST_F(ConsoleTest, ReportWithoutCursorIsTheMessageAlone) {
-    EXPECT_EQ(ReportOf([] { ErrorAtCursor(nullptr, "main() is not defined"); }), "main() is not defined\n");
+    EXPECT_EQ(ExitingReport([] { ErrorAtCursor(nullptr, "main() is not defined"); }), "main() is not defined\n");
 }
 
 TEST_F(ConsoleTest, InteractiveReportIndentsPastThePrompt) {
     ParserCursor cursor = CursorAt("", nullptr, 3, 4);
-    EXPECT_EQ(ReportOf([&] { ErrorAtCursor(&cursor, "'%s' is undefined", "q"); }),
+    EXPECT_EQ(ExitingReport([&] { ErrorAtCursor(&cursor, "'%s' is undefined", "q"); }),
               std::string(11, ' ') + "^\n:3: 'q' is undefined\n");
 }
 
 TEST_F(ConsoleTest, AssignmentErrorNamesTheCall) {
     ParserCursor cursor = CursorAt("f.c", "f(x);\n", 1, 2);
-    TypeDesc charPointer{KindPointer, 0, POINTER_SIZE, POINTER_SIZE, EmptyString, &CharType, nullptr, nullptr, nullptr, 0};
-    EXPECT_EQ(ReportOf([&] { AssignmentError(&cursor, "%t from %t", &charPointer, &IntType, 0, 0, "f", 1); }),
+    EXPECT_EQ(ExitingReport([&] { AssignmentError(&cursor, "%t from %t", CharPointerType, &IntType, 0, 0, "f", 1); }),
               "f(x);\n  ^\nf.c:1: can't set char* from int in argument 1 of call to f()\n");
-    Reset();
-    EXPECT_EQ(ReportOf([&] { AssignmentError(nullptr, "not an lvalue", nullptr, nullptr, 0, 0, nullptr, 0); }),
+    EXPECT_EQ(ExitingReport([&] { AssignmentError(nullptr, "not an lvalue", nullptr, nullptr, 0, 0, nullptr, 0); }),
               "can't assign not an lvalue\n");
 }
 
 TEST_F(ConsoleTest, PrinterDirectives) {
     ConsolePrint("%s=%d %c%% %q|%", "n", -42, 'z');
-    EXPECT_EQ(Captured(), "n=-42 z% |");
+    EXPECT_EQ(Printed(), "n=-42 z% |");
 }
 
 TEST_F(ConsoleTest, TypeNames) {
@@ -111,7 +88,7 @@ TEST_F(ConsoleTest, TypeNames) {
     TypeDesc openIntArray{KindArray, 0, 0, 4, EmptyString, &IntType, nullptr, nullptr, nullptr, 0};
     TypeDesc point{KindStruct, 0, 8, 4, InternString("point"), &RootType, nullptr, nullptr, nullptr, 0};
     ConsolePrint("%t|%t|%t|%t|%t", &pointerToArray, &openIntArray, &point, &UnsignedShortType, &TypeNameType);
-    EXPECT_EQ(Captured(), "char[3]*|int[]|struct point|unsigned short|type ");
+    EXPECT_EQ(Printed(), "char[3]*|int[]|struct point|unsigned short|type ");
 }
 
 }  // namespace

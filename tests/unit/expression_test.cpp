@@ -3,7 +3,7 @@
 // cell ("int 14", "double 0.5", ...). Every evaluation must leave the interpreter stack as it
 // found it once the result is popped. Tables of cases per operator class; errors are checked
 // by their report line.
-#include <gtest/gtest.h>
+#include "interpreter_fixture.h"
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,33 +47,31 @@ struct Case {
     const char *Expected;
 };
 
-class ExpressionTest : public ::testing::Test {
+class ExpressionTest : public InterpreterFixture {
 protected:
     void SetUp() override {
         HostStackInit();
         ASSERT_TRUE(InterpreterStartup(DEFAULT_POOL_SIZE));
-        capture = std::tmpfile();
-        ASSERT_NE(capture, nullptr);
-        ConsoleStream = capture;
+        StartCapture();
         ASSERT_EQ(Run(Prelude), "");
     }
     void TearDown() override {
-        ConsoleStream = stdout;
-        std::fclose(capture);
+        StopCapture();
+        FreeTokenBuffers();
         TopFrame = nullptr;  // an error inside a call leaves its frame; shut-down releases the pool whole
         InterpreterShutdown();
     }
 
     // Runs statements; "" when they ran through, else the last line of the report.
     std::string Run(const char *text) {
-        return Reported([&] { ParseSource("e.c", text, static_cast<int>(std::strlen(text)), true, true, false); });
+        return MessageOf([&] { ParseSource("e.c", text, static_cast<int>(std::strlen(text)), true, true, false); });
     }
 
     // Evaluates one expression in run mode and describes its result; the report line instead
     // when it fails.
     std::string Evaluate(const char *text) {
         std::string described;
-        std::string report = Reported([&] {
+        std::string report = MessageOf([&] {
             unsigned char *stackBefore = Pool.HeapStackTop;
             ParserCursor cursor = CursorOver(text, ModeExecute);
             ValueCell *value = nullptr;
@@ -94,10 +92,7 @@ protected:
     }
 
     ParserCursor CursorOver(const char *text, ExecMode mode) {
-        unsigned char *tokens = Tokenise(InternString("e.c"), text, static_cast<int>(std::strlen(text)), nullptr);
-        kept.push_back(tokens);
-        ParserCursor cursor{};
-        CursorInit(&cursor, text, tokens, InternString("e.c"), true);
+        ParserCursor cursor = InterpreterFixture::CursorOver(text, "e.c");
         cursor.CurrentMode = mode;
         return cursor;
     }
@@ -131,39 +126,6 @@ protected:
         return TypeText(type) + number;
     }
 
-    // The whole report (source line, caret line, message) of code that must fail, or "".
-    template <class Code>
-    std::string FullReport(Code code) {
-        long start = std::ftell(capture);
-        try {
-            code();
-            return "";
-        } catch (const ExitPoint &) {
-        }
-        std::fflush(capture);
-        std::fseek(capture, start, SEEK_SET);
-        std::string text;
-        for (int ch; (ch = std::fgetc(capture)) != EOF;)
-            text += static_cast<char>(ch);
-        return text;
-    }
-
-    template <class Code>
-    std::string Reported(Code code) {
-        std::string text = FullReport(code);
-        if (!text.empty() && text.back() == '\n')
-            text.pop_back();
-        size_t lineStart = text.rfind('\n');
-        return lineStart == std::string::npos ? text : text.substr(lineStart + 1);
-    }
-
-    ~ExpressionTest() override {
-        for (unsigned char *tokens : kept)
-            std::free(tokens);
-    }
-
-    FILE *capture = nullptr;
-    std::vector<unsigned char *> kept;
 };
 
 TEST_F(ExpressionTest, IntegerArithmeticAtTheEdges) {
@@ -504,7 +466,7 @@ TEST_F(ExpressionTest, ReadingErrors) {
 TEST_F(ExpressionTest, OperatorErrorsAreReportedAtTheOperator) {
     const char *text = "x = 1;\n  y = x +\n     10 / (x - 1);";
     ParserCursor cursor = CursorOver(text, ModeExecute);
-    std::string report = FullReport([&] {
+    std::string report = ReportOf([&] {
         ValueCell *value;
         ExpressionParse(&cursor, &value);  // x = 1
         GetToken(&cursor, nullptr, true);  // ;
@@ -535,7 +497,7 @@ TEST_F(ExpressionTest, SkippingReadsWithoutEvaluatingOrLeavingAnything) {
     unsigned char *stackBefore = Pool.HeapStackTop;
     ParserCursor cursor = CursorOver("undefined_name + f(1, zz) * np->x + (int) *np / 0 ? a : b;", ModeSkip);
     ValueCell *value = nullptr;
-    EXPECT_EQ(Reported([&] { EXPECT_TRUE(ExpressionParse(&cursor, &value)); }), "");
+    EXPECT_EQ(MessageOf([&] { EXPECT_TRUE(ExpressionParse(&cursor, &value)); }), "");
     EXPECT_EQ(value, nullptr);
     EXPECT_EQ(Pool.HeapStackTop, stackBefore);
     EXPECT_EQ(GetToken(&cursor, nullptr, false), TokenSemicolon);
@@ -548,9 +510,9 @@ TEST_F(ExpressionTest, IntegerExpressionsForCountsAndLabels) {
     GetToken(&cursor, nullptr, true);
     EXPECT_EQ(ParseIntegerExpression(&cursor), 2);
     GetToken(&cursor, nullptr, true);
-    EXPECT_EQ(Reported([&] { ParseIntegerExpression(&cursor); }), "e.c:1: integer value expected instead of int*");
+    EXPECT_EQ(MessageOf([&] { ParseIntegerExpression(&cursor); }), "e.c:1: integer value expected instead of int*");
     ParserCursor empty = CursorOver(";", ModeExecute);
-    EXPECT_EQ(Reported([&] { ParseIntegerExpression(&empty); }), "e.c:1: expression expected");
+    EXPECT_EQ(MessageOf([&] { ParseIntegerExpression(&empty); }), "e.c:1: expression expected");
     ParserCursor skipped = CursorOver("f() + 1", ModeSkip);
     EXPECT_EQ(ParseIntegerExpression(&skipped), 0);
 }

@@ -129,7 +129,7 @@ TEST_F(TypesTest, DerivedTypesExistOnce) {
     ParseTypeAndName(&first, &parsed, &name, nullptr);
     EXPECT_EQ(parsed, intPointer);
     GetDerivedType(nullptr, &RootType, KindStruct, 0, InternString("x"), false);
-    EXPECT_EQ(ReportOf([] { GetDerivedType(nullptr, &RootType, KindStruct, 0, InternString("x"), false); }),
+    EXPECT_EQ(MessageOf([] { GetDerivedType(nullptr, &RootType, KindStruct, 0, InternString("x"), false); }),
               "data type 'x' is already defined");
 }
 
@@ -235,7 +235,7 @@ TEST_F(TypesTest, DeclaratorErrors) {
         {"char a[100000][100000]", "t.c:1: data type too large"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(ReportOf([&] { Declared(c.text); }), c.message) << c.text;
+        EXPECT_EQ(MessageOf([&] { Declared(c.text); }), c.message) << c.text;
 }
 
 // Counts are evaluated even where the declaration does not run.
@@ -293,7 +293,7 @@ TEST_F(TypesTest, StructErrors) {
         {"struct huge { char a[600000000]; char b[600000000]; }", "t.c:1: data type too large"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(ReportOf([&] { BaseTypeOf(c.text); }), c.message) << c.text;
+        EXPECT_EQ(MessageOf([&] { BaseTypeOf(c.text); }), c.message) << c.text;
     // The tag of the failed reference can still be defined.
     EXPECT_EQ(Layout(BaseTypeOf("struct t { char c; }")), "size 1 align 1 {c:char@0}");
     // A failed body is no longer open: the type can be used by value afterwards.
@@ -301,8 +301,8 @@ TEST_F(TypesTest, StructErrors) {
 
     ParserCursor call = PlaceCursor("t.c", 1, 0);
     FramePush(&call, InternString("f"), 0);
-    EXPECT_EQ(ReportOf([&] { BaseTypeOf("struct g { int a; }"); }), "t.c:1: struct/union definitions can only be globals");
-    EXPECT_EQ(ReportOf([&] { BaseTypeOf("enum { Q }"); }), "t.c:1: enum definitions can only be globals");
+    EXPECT_EQ(MessageOf([&] { BaseTypeOf("struct g { int a; }"); }), "t.c:1: struct/union definitions can only be globals");
+    EXPECT_EQ(MessageOf([&] { BaseTypeOf("enum { Q }"); }), "t.c:1: enum definitions can only be globals");
     EXPECT_EQ(BaseTypeOf("struct s"), FindUnderRoot(KindStruct, "s"));
 }
 
@@ -318,11 +318,11 @@ TEST_F(TypesTest, GeneratedTags) {
     EXPECT_EQ(NextAnonymousName(counter), InternString("^s0000"));
     // After ten thousand names the counter repeats, and a repeated name with a body is refused.
     std::strcpy(StructNameTemplate, "^s0000");
-    EXPECT_EQ(ReportOf([&] { BaseTypeOf("struct { int b; }"); }), "t.c:1: data type '^s0001' is already defined");
+    EXPECT_EQ(MessageOf([&] { BaseTypeOf("struct { int b; }"); }), "t.c:1: data type '^s0001' is already defined");
 }
 
 TEST_F(TypesTest, Enums) {
-    EXPECT_EQ(ReportOf([&] { BaseTypeOf("enum f x"); }), "t.c:1: enum 'f' isn't defined");
+    EXPECT_EQ(MessageOf([&] { BaseTypeOf("enum f x"); }), "t.c:1: enum 'f' isn't defined");
     EXPECT_EQ(BaseTypeOf("enum e { A, B = 5, C }"), &IntType);
     int values[] = {LoadInt(Global("A")->Data), LoadInt(Global("B")->Data), LoadInt(Global("C")->Data)};
     EXPECT_EQ(std::vector<int>(values, values + 3), (std::vector<int>{0, 5, 6}));
@@ -346,7 +346,7 @@ TEST_F(TypesTest, Enums) {
         {"enum { A }", "t.c:1: 'A' is already defined"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(ReportOf([&] { BaseTypeOf(c.text); }), c.message) << c.text;
+        EXPECT_EQ(MessageOf([&] { BaseTypeOf(c.text); }), c.message) << c.text;
 }
 
 // The release walk handles chains far deeper than any recursion could.

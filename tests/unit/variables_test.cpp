@@ -37,9 +37,9 @@ TEST_F(VariablesTest, GlobalsLocalsAndShadowing) {
     ValueCell *global = VarDefine(&place, InternString("x"), nullptr, &IntType, true);
     EXPECT_TRUE(global->DataOnHeap);
     EXPECT_TRUE(global->IsAssignable);
-    EXPECT_EQ(ReportOf([&] { VarDefine(&place, InternString("x"), nullptr, &IntType, true); }),
+    EXPECT_EQ(MessageOf([&] { VarDefine(&place, InternString("x"), nullptr, &IntType, true); }),
               "t.c:3: 'x' is already defined");
-    EXPECT_EQ(ReportOf([&] { Lookup("nope"); }), "'nope' is undefined");
+    EXPECT_EQ(MessageOf([&] { Lookup("nope"); }), "'nope' is undefined");
 
     FramePush(&place, InternString("f"), 0);
     ValueCell *local = VarDefine(&place, InternString("x"), nullptr, &CharType, false);
@@ -89,11 +89,11 @@ TEST_F(VariablesTest, DeclarationExecutedAgain) {
         {PlaceCursor("u.c", 5, 8), "u.c:5: 'i' is already defined"},
     };
     for (auto &other : others)
-        EXPECT_EQ(ReportOf([&] { Once(&other.place, "i", false, &firstVisit); }), other.message);
+        EXPECT_EQ(MessageOf([&] { Once(&other.place, "i", false, &firstVisit); }), other.message);
     // Without a line there is no place to recognise.
     ParserCursor noLine = PlaceCursor("t.c", 0, 0);
     Once(&noLine, "j", false, &firstVisit);
-    EXPECT_EQ(ReportOf([&] { Once(&noLine, "j", false, &firstVisit); }), "t.c:0: 'j' is already defined");
+    EXPECT_EQ(MessageOf([&] { Once(&noLine, "j", false, &firstVisit); }), "t.c:0: 'j' is already defined");
 }
 
 TEST_F(VariablesTest, StaticStorageAndAliases) {
@@ -139,7 +139,7 @@ TEST_F(VariablesTest, StaticStorageAndAliases) {
     EXPECT_EQ(Once(&place, "y", true, &firstVisit), fileStatic);
     // A file-level static of the same name in another file meets the first one's alias.
     ParserCursor otherFile = PlaceCursor("u.c", 2, 12);
-    EXPECT_EQ(ReportOf([&] { Once(&otherFile, "y", true, &firstVisit); }), "u.c:2: 'y' is already defined");
+    EXPECT_EQ(MessageOf([&] { Once(&otherFile, "y", true, &firstVisit); }), "u.c:2: 'y' is already defined");
 }
 
 TEST_F(VariablesTest, StorageNamesAreAtMost255Characters) {
@@ -200,7 +200,7 @@ TEST_F(VariablesTest, FramesRestoreCursorAndStack) {
     EXPECT_EQ(cursor.CaseValue, saved.CaseValue);
     EXPECT_EQ(cursor.IfDepth, saved.IfDepth);
     EXPECT_EQ(cursor.IfTakenDepth, saved.IfTakenDepth);
-    EXPECT_EQ(ReportOf([&] { FramePop(&cursor); }), "t.c:7: stack is empty - can't go back");
+    EXPECT_EQ(MessageOf([&] { FramePop(&cursor); }), "t.c:7: stack is empty - can't go back");
 }
 
 TEST_F(VariablesTest, CellShapesAndPops) {
@@ -268,7 +268,7 @@ TEST_F(VariablesTest, LargeCopiesOfAnySize) {
     ValueFree(heapCopy);
 
     ValueCell *huge = ValueAllocType(nullptr, IntArray(60000), false, nullptr, true);
-    EXPECT_EQ(ReportOf([&] { ValueAllocCopy(nullptr, huge, false); }), "out of memory");
+    EXPECT_EQ(MessageOf([&] { ValueAllocCopy(nullptr, huge, false); }), "out of memory");
     EXPECT_EQ(Pool.HeapStackTop, start);
     ValueFree(huge);
 }
@@ -280,7 +280,7 @@ TEST_F(VariablesTest, DefinitionsOverOutsideStorage) {
     EXPECT_EQ(global->Data, reinterpret_cast<unsigned char *>(&hostVariable));
     EXPECT_TRUE(global->DataOnHeap);
     EXPECT_TRUE(global->IsAssignable);
-    EXPECT_EQ(ReportOf([&] { VarDefineOver(nullptr, "host", &IntType, &hostVariable, false); }),
+    EXPECT_EQ(MessageOf([&] { VarDefineOver(nullptr, "host", &IntType, &hostVariable, false); }),
               "'host' is already defined");
     ParserCursor call = PlaceCursor("t.c", 1, 0);
     FramePush(&call, InternString("f"), 0);
