@@ -7,6 +7,7 @@
 #include "library/constants.h"
 #include "library/headers.h"
 #include "library/host_call.h"
+#include "library/owned_results.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ const LibraryEntry StringFunctions[] = {
     {ForwardToHost<strcoll>, "int strcoll(char *,char *);"},
     {ForwardToHost<strcpy>, "char *strcpy(char *,char *);"},
     {ForwardToHost<strncpy>, "char *strncpy(char *,char *,int);"},
-    {ForwardToHost<strerror>, "char *strerror(int);"},
+    {HostStringResult<ForwardToHost<strerror>>, "char *strerror(int);"},
     {ForwardToHost<strlen>, "int strlen(char *);"},
     {ForwardToHost<strspn>, "int strspn(char *,char *);"},
     {ForwardToHost<strcspn>, "int strcspn(char *,char *);"},
@@ -56,6 +57,6 @@ const LibraryEntry StringFunctions[] = {
     {ForwardToHost<FindText>, "char *strstr(char *,char *);"},
     {ForwardToHost<strtok>, "char *strtok(char *,char *);"},
     {ForwardToHost<strxfrm>, "int strxfrm(char *,char *,int);"},
-    {ForwardToHost<strdup>, "char *strdup(char *);"},
+    {ProgramStrdup, "char *strdup(char *);"},
     {nullptr, nullptr},
 };

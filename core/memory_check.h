@@ -1,0 +1,75 @@
+// The memory-validity check behind every load and store through a pointer or an index of the
+// interpreted program: the bytes reached must lie inside memory the program owns, else the run
+// ends with "invalid memory access". Owned memory is
+//   - on the interpreter stack: the data of value cells (variables, parameters, temporaries)
+//     in the live part below the stack top, never the headers, frames, marks and table entries
+//     between them. A shadow map with one byte per stack granule says which granules hold data;
+//   - elsewhere: registered blocks (global and static variables, host storage defined as
+//     variables, strings and records the library hands out, blocks from malloc) and the string
+//     literals, which are read-only.
+// It does not check the library's own reads and writes through program pointers (strcpy,
+// memcpy, sprintf, ...), nor which object a pointer was made from: a pointer that strays from
+// one owned object into another reaches that one. Tested by tests/unit/memory_check_test.cpp
+// and tests/programs/robustness.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include "core/pool.h"
+
+struct ParserCursor;
+
+// One byte per stack granule: 1 where the granule holds value data. Made by PoolInit.
+extern unsigned char *StackShadow;
+extern unsigned char *StackShadowBase;  // the first granule-aligned address of the pool
+
+void StackShadowInit(unsigned char *base, size_t poolSize);
+// Frees the shadow map and forgets every registered block (pool clean-up).
+void MemoryCheckCleanup();
+
+inline size_t ShadowIndex(const void *address) {
+    return static_cast<size_t>(static_cast<const unsigned char *>(address) - StackShadowBase) / STACK_GRANULE;
+}
+
+// Fresh stack space holds no data until a value cell claims it.
+inline void StackSpaceFresh(void *address, int size) {
+    if (StackShadow != nullptr && size > 0)
+        std::memset(StackShadow + ShadowIndex(address), 0, static_cast<size_t>(RoundToGranule(size) / STACK_GRANULE));
+}
+
+// The data of a value cell on the stack: the program may point into it.
+inline void StackDataOwned(void *address, int size) {
+    if (StackShadow != nullptr && size > 0)
+        std::memset(StackShadow + ShadowIndex(address), 1, static_cast<size_t>(RoundToGranule(size) / STACK_GRANULE));
+}
+
+// Stack blocks moved down by n bytes' worth of content take their shadow along.
+inline void StackShadowMoved(void *to, const void *from, size_t size) {
+    if (StackShadow != nullptr && size > 0)
+        std::memmove(StackShadow + ShadowIndex(to), StackShadow + ShadowIndex(from),
+                     (size + STACK_GRANULE - 1) / STACK_GRANULE);
+}
+
+// Blocks outside the stack that the program may reach. Registering a block again at the same
+// address replaces it; forgetting an unknown address does nothing.
+void RegisterStorageAt(uintptr_t address, size_t size, bool readOnly);
+void ForgetStorageAt(uintptr_t address);
+inline void RegisterStorage(const void *address, size_t size, bool readOnly) {
+    RegisterStorageAt(reinterpret_cast<uintptr_t>(address), size, readOnly);
+}
+inline void ForgetStorage(const void *address) { ForgetStorageAt(reinterpret_cast<uintptr_t>(address)); }
+// A NUL-terminated host string handed to the program (getenv, strerror, ...): read-only,
+// unless it lies in memory the program owns already.
+void RegisterHostString(const char *text);
+void ForgetAllStorage();
+
+// How an access through a pointer may go on.
+enum AccessKind : int {
+    AccessReadWrite = 0,
+    AccessReadOnly = 1,  // a string literal: it may be read, and its address taken, not written
+};
+
+// Reports "invalid memory access" at the cursor unless size bytes from address are owned.
+AccessKind CheckAccess(ParserCursor *cursor, const void *address, int size);
+// True when the address lies in read-only storage (the slow path of "&").
+bool IsReadOnlyStorage(const void *address);
