@@ -26,7 +26,10 @@ bool PoolInit(int poolSize) {
     uintptr_t end = reinterpret_cast<uintptr_t>(block) + static_cast<uintptr_t>(poolSize);
     end -= end % STACK_GRANULE;
     Pool.PoolLimit = block + (end - reinterpret_cast<uintptr_t>(block)) - STACK_GRANULE;
-    StackShadowInit(Pool.HeapStackTop, static_cast<size_t>(poolSize));
+    if (!StackShadowInit(Pool.HeapStackTop, static_cast<size_t>(poolSize))) {
+        PoolCleanup();
+        return false;
+    }
     return true;
 }
 

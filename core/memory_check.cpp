@@ -66,10 +66,11 @@ bool FindBlock(uintptr_t start, uintptr_t end, bool *readOnly) {
 
 }  // namespace
 
-void StackShadowInit(unsigned char *base, size_t poolSize) {
+bool StackShadowInit(unsigned char *base, size_t poolSize) {
     MemoryCheckCleanup();
     StackShadowBase = base;
-    StackShadow = static_cast<unsigned char *>(std::calloc(poolSize / STACK_GRANULE + 1, 1));
+    StackShadow = static_cast<unsigned char *>(std::calloc(poolSize / STACK_GRANULE + sizeof(uint64_t), 1));
+    return StackShadow != nullptr;
 }
 
 void MemoryCheckCleanup() {
