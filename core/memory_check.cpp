@@ -123,6 +123,21 @@ AccessKind CheckAccess(ParserCursor *cursor, const void *address, int size) {
     return readOnly ? AccessReadOnly : AccessReadWrite;
 }
 
+size_t OwnedBytesFrom(const void *address, bool forWriting) {
+    auto start = reinterpret_cast<uintptr_t>(address);
+    if (InStackPool(start)) {
+        auto top = reinterpret_cast<uintptr_t>(Pool.HeapStackTop);
+        uintptr_t end = start;
+        while (end < top && StackShadow[ShadowIndex(reinterpret_cast<void *>(end))] != 0)
+            end = (end / STACK_GRANULE + 1) * STACK_GRANULE;
+        return static_cast<size_t>((end < top ? end : top) - start);
+    }
+    bool readOnly = false;
+    if (start == 0 || !FindBlock(start, start + 1, &readOnly) || (readOnly && forWriting))
+        return 0;
+    return static_cast<size_t>(LastEnd - start);
+}
+
 bool IsReadOnlyStorage(const void *address) {
     bool readOnly = false;
     auto start = reinterpret_cast<uintptr_t>(address);

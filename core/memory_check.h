@@ -7,9 +7,9 @@
 //   - elsewhere: registered blocks (global and static variables, host storage defined as
 //     variables, strings and records the library hands out, blocks from malloc) and the string
 //     literals, which are read-only.
-// It does not check the library's own reads and writes through program pointers (strcpy,
-// memcpy, sprintf, ...), nor which object a pointer was made from: a pointer that strays from
-// one owned object into another reaches that one. Tested by tests/unit/memory_check_test.cpp
+// Library handlers check their pointer arguments through OwnedBytesFrom
+// (library/checked_arguments.h). It does not know which object a pointer was made from: a
+// pointer that strays from one owned object into another reaches that one. Tested by tests/unit/memory_check_test.cpp
 // and tests/programs/robustness.
 #pragma once
 #include <cstddef>
@@ -86,5 +86,8 @@ enum AccessKind : int {
 
 // Reports "invalid memory access" at the cursor unless size bytes from address are owned.
 AccessKind CheckAccess(ParserCursor *cursor, const void *address, int size);
+// How many bytes from the address on the program owns without a break (0 for none); only
+// writable ones when forWriting. Library handlers check their pointer arguments with it.
+size_t OwnedBytesFrom(const void *address, bool forWriting);
 // True when the address lies in read-only storage (the slow path of "&").
 bool IsReadOnlyStorage(const void *address);
