@@ -82,6 +82,20 @@ TEST_F(MemoryCheckTest, HostStringsAreReadOnlyUnlessInsideOwnedMemory) {
     EXPECT_FALSE(IsReadOnlyStorage(buffer + 3));
 }
 
+TEST_F(MemoryCheckTest, OwnedBytesRunToTheEndOfTheObject) {
+    ValueCell *cell = ValueAllocData(nullptr, 12, true, nullptr, false);
+    ValueAllocData(nullptr, 8, true, nullptr, false);  // its header ends the first cell's run
+    EXPECT_EQ(OwnedBytesFrom(cell->Data + 3, true), size_t(RoundToGranule(12) - 3));
+    static char block[10];
+    static const char text[] = "abc";
+    RegisterStorage(block, sizeof block, false);
+    RegisterHostString(text);
+    EXPECT_EQ(OwnedBytesFrom(block + 4, true), 6u);
+    EXPECT_EQ(OwnedBytesFrom(text, false), 4u);
+    EXPECT_EQ(OwnedBytesFrom(text, true), 0u);
+    EXPECT_EQ(OwnedBytesFrom(nullptr, false), 0u);
+}
+
 TEST_F(MemoryCheckTest, PoolCleanUpForgetsEveryBlock) {
     static char block[4];
     RegisterStorage(block, sizeof block, false);
