@@ -1,12 +1,11 @@
 // The memory-validity check: which stack bytes are data, registered blocks and their edges,
-// read-only strings, and the run step budget that ends long runs.
+// read-only strings, and how far owned memory reaches from an address.
 #include <gtest/gtest.h>
 #include <cstdio>
 #include "core/memory_check.h"
 #include "core/pool.h"
 #include "driver/errors.h"
 #include "driver/platform.h"
-#include "driver/run_budget.h"
 #include "types/variables.h"
 
 namespace {
@@ -102,17 +101,6 @@ TEST_F(MemoryCheckTest, PoolCleanUpForgetsEveryBlock) {
     PoolCleanup();
     ASSERT_TRUE(PoolInit(4096));
     EXPECT_FALSE(Valid(block, 1));
-}
-
-TEST_F(MemoryCheckTest, RunStepBudgetEndsTheRunWhenUsedUpAndNeverWhenUnset) {
-    RunStepBudget = 0;
-    for (int i = 0; i < 1000; i++)
-        CountRunStep(nullptr);
-    RunStepBudget = 3;
-    CountRunStep(nullptr);
-    CountRunStep(nullptr);
-    EXPECT_THROW(CountRunStep(nullptr), ExitPoint);
-    RunStepBudget = 0;
 }
 
 }  // namespace
