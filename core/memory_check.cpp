@@ -15,6 +15,7 @@ namespace {
 struct OwnedBlock {
     uintptr_t End;  // one past the last byte
     bool ReadOnly;
+    bool HeapBlock;  // from the host allocator: the program frees it
 };
 
 // Owned blocks by their first byte; they do not overlap.
@@ -83,8 +84,25 @@ void MemoryCheckCleanup() {
 void RegisterStorageAt(uintptr_t start, size_t size, bool readOnly) {
     if (start == 0 || size == 0)
         return;
-    OwnedBlocks.insert_or_assign(start, OwnedBlock{start + size, readOnly});
+    OwnedBlocks.insert_or_assign(start, OwnedBlock{start + size, readOnly, false});
     ForgetLastFound();
+}
+
+void RegisterHeapBlock(uintptr_t address, size_t size) {
+    if (address == 0)
+        return;
+    // A block of 0 bytes owns nothing but can still be freed.
+    OwnedBlocks.insert_or_assign(address, OwnedBlock{address + size, false, true});
+    ForgetLastFound();
+}
+
+bool ForgetHeapBlock(uintptr_t address) {
+    auto block = OwnedBlocks.find(address);
+    if (block == OwnedBlocks.end() || !block->second.HeapBlock)
+        return false;
+    OwnedBlocks.erase(block);
+    ForgetLastFound();
+    return true;
 }
 
 void ForgetStorageAt(uintptr_t address) {

@@ -73,6 +73,10 @@ inline void RegisterStorage(const void *address, size_t size, bool readOnly) {
     RegisterStorageAt(reinterpret_cast<uintptr_t>(address), size, readOnly);
 }
 inline void ForgetStorage(const void *address) { ForgetStorageAt(reinterpret_cast<uintptr_t>(address)); }
+// Blocks from the host allocator that the program may free (malloc, calloc, realloc, strdup).
+void RegisterHeapBlock(uintptr_t address, size_t size);
+// False when the address is not the start of a live heap block (nothing is forgotten then).
+bool ForgetHeapBlock(uintptr_t address);
 // A NUL-terminated host string handed to the program (getenv, strerror, ...): read-only,
 // unless it lies in memory the program owns already.
 void RegisterHostString(const char *text);
