@@ -6,6 +6,7 @@
 #include <cstring>
 #include "core/data_access.h"
 #include "core/internal_check.h"
+#include "core/memory_check.h"
 #include "core/pool.h"
 
 PoolState Pool;
@@ -25,10 +26,15 @@ bool PoolInit(int poolSize) {
     uintptr_t end = reinterpret_cast<uintptr_t>(block) + static_cast<uintptr_t>(poolSize);
     end -= end % STACK_GRANULE;
     Pool.PoolLimit = block + (end - reinterpret_cast<uintptr_t>(block)) - STACK_GRANULE;
+    if (!StackShadowInit(Pool.HeapStackTop, static_cast<size_t>(poolSize))) {
+        PoolCleanup();
+        return false;
+    }
     return true;
 }
 
 void PoolCleanup() {
+    MemoryCheckCleanup();
     std::free(Pool.PoolBase);
     Pool = PoolState{};
 }
@@ -42,11 +48,15 @@ void *StackAlloc(int size) {
     if (old > Pool.PoolLimit || rounded > static_cast<uintptr_t>(Pool.PoolLimit - old))
         return nullptr;
     Pool.HeapStackTop = old + rounded;
+    StackSpaceFresh(old, size);
     std::memset(old, 0, static_cast<size_t>(size));
     return old;
 }
 
-void StackAdvance(int size) { Pool.HeapStackTop += RoundToGranule(size); }
+void StackAdvance(int size) {
+    StackSpaceFresh(Pool.HeapStackTop, size);
+    Pool.HeapStackTop += RoundToGranule(size);
+}
 
 bool StackPop(void *address, int size) {
     auto rounded = RoundToGranule(size);
@@ -59,6 +69,7 @@ bool StackPop(void *address, int size) {
 }
 
 void StackPushFrame() {
+    StackSpaceFresh(Pool.HeapStackTop, STACK_GRANULE);
     StorePointer(Pool.HeapStackTop, Pool.FrameMark);
     Pool.FrameMark = Pool.HeapStackTop;
     Pool.HeapStackTop += STACK_GRANULE;

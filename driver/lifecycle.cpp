@@ -15,6 +15,7 @@
 #include "library/library.h"
 #include "parser/declarations.h"
 #include "parser/parser.h"
+#include "types/owned_storage.h"
 #include "types/types.h"
 #include "types/variables.h"
 
@@ -107,6 +108,7 @@ void RunMainFunction(int argc, char **argv) {
     FunctionInfo *info = FunctionInfoOf(mainValue);
     bool hasParameters = info->ParameterCount != 0;
     if (hasParameters) {
+        RegisterMainArguments(argc, argv);
         MainArgumentCount = argc;
         MainArgumentVector = argv;
         VarDefineOver(nullptr, "__argc", &IntType, &MainArgumentCount, false);

@@ -12,6 +12,7 @@
 #include "core/host_stack.h"
 #include "core/pool.h"
 #include "driver/errors.h"
+#include "driver/run_budget.h"
 #include "expression/expression.h"
 #include "expression/values.h"
 #include "parser/declarations.h"
@@ -95,6 +96,7 @@ ValueCell **NewArgumentArray(ParserCursor *cursor, int declared) {
 
 // A new CallFrame for the callee, over the caller's cursor.
 void PushCallFrame(ParserCursor *cursor, SharedString name, ValueCell *result, int count) {
+    CountRunStep(cursor);
     FramePush(cursor, name, 0);
     TopFrame->ParamCount = count;
     TopFrame->ResultSlot = result;

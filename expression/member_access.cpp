@@ -9,6 +9,7 @@
 #include "expression/expression.h"
 #include "expression/stack_layout.h"
 #include "lexer/token_stream.h"
+#include "types/owned_storage.h"
 #include "types/types.h"
 #include "types/variables.h"
 
@@ -62,9 +63,11 @@ void ReadMemberAccess(ParserCursor *cursor, ExprStackNode **top, TokenCode token
         ErrorAtCursor(cursor, "doesn't have a member called '%s'", name);
     if (holder.Data == nullptr)
         ErrorAtCursor(cursor, "NULL pointer dereference");
+    unsigned char *address = MemberAddress(holder.Data, LoadInt(member->Data));
+    if (holder.Container == nullptr)
+        holder.IsLValue = CheckPointerAccess(cursor, member->Type, address);
     *top = operandNode->Next;
-    PushPartOf(cursor, top, holder.Container, member->Type, MemberAddress(holder.Data, LoadInt(member->Data)), holder.IsLValue,
-               holder.Owner);
+    PushPartOf(cursor, top, holder.Container, member->Type, address, holder.IsLValue, holder.Owner);
     SettleResult(top, operand);
 }
 

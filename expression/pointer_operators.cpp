@@ -10,6 +10,7 @@
 #include "expression/operator_classes.h"
 #include "expression/stack_layout.h"
 #include "expression/values.h"
+#include "types/owned_storage.h"
 #include "types/types.h"
 #include "types/variables.h"
 
@@ -52,7 +53,7 @@ void PushPointerResult(ParserCursor *cursor, ExprStackNode **top, TypeDesc *poin
 
 // "&" lvalue: a pointer to it. Temporaries on the stack have no lasting address.
 void PushAddressOf(ParserCursor *cursor, ExprStackNode **top, ValueCell *operand) {
-    if (!operand->IsAssignable || operand->DataOnStack)
+    if ((!operand->IsAssignable && !IsReadOnlyStorage(operand->Data)) || operand->DataOnStack)
         ErrorAtCursor(cursor, "can't get the address of this");
     TypeDesc *pointerType = GetDerivedType(cursor, operand->Type, KindPointer, 0, EmptyString, true);
     PushPointerResult(cursor, top, pointerType, operand->Data);
@@ -63,7 +64,7 @@ void PushContentsOf(ParserCursor *cursor, ExprStackNode **top, ValueCell *operan
     TypeKind kind = operand->Type->Kind;
     if (kind == KindPointer)
         PushDereferenced(cursor, top, operand);
-    else if (kind == KindArray)
+    else if (kind == KindArray && CheckElementAccess(cursor, operand, operand->Type->Parent, operand->Data))
         PushPartOf(cursor, top, operand, operand->Type->Parent, operand->Data, operand->IsAssignable,
                    operand->LValueOwner);
     else
@@ -81,11 +82,13 @@ void PushIndexed(ParserCursor *cursor, ExprStackNode **top, ValueCell *container
         unsigned char *address = LoadPointer(container->Data);
         if (address == nullptr)
             ErrorAtCursor(cursor, "NULL pointer dereference");
-        PushPartOf(cursor, top, nullptr, type->Parent, OffsetAddress(address, position * PointerStep(type)), true,
-                   nullptr);
+        unsigned char *element = OffsetAddress(address, position * PointerStep(type));
+        bool writable = CheckPointerAccess(cursor, type->Parent, element);
+        PushPartOf(cursor, top, nullptr, type->Parent, element, writable, nullptr);
     } else if (type->Kind == KindArray) {
-        PushPartOf(cursor, top, container, type->Parent, OffsetAddress(container->Data, position * type->Parent->Size),
-                   container->IsAssignable, container->LValueOwner);
+        unsigned char *element = OffsetAddress(container->Data, position * type->Parent->Size);
+        CheckElementAccess(cursor, container, type->Parent, element);
+        PushPartOf(cursor, top, container, type->Parent, element, container->IsAssignable, container->LValueOwner);
     } else {
         ErrorAtCursor(cursor, "this %t is not an array", type);
     }

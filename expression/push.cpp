@@ -9,11 +9,13 @@
 #include <new>
 #include "core/data_access.h"
 #include "core/internal_check.h"
+#include "core/memory_check.h"
 #include "core/pool.h"
 #include "driver/errors.h"
 #include "expression/expression.h"
 #include "expression/stack_layout.h"
 #include "expression/values.h"
+#include "types/owned_storage.h"
 #include "types/types.h"
 #include "types/variables.h"
 
@@ -28,6 +30,7 @@ ValueCell *PushCellBlock(ParserCursor *cursor, ExprStackNode **top, TypeDesc *ty
     cell->Type = type;
     cell->Data = block + VALUE_CELL_SIZE;
     cell->DataOnStack = dataSize > 0;
+    StackDataOwned(cell->Data, dataSize);
     auto *node = new (block + cellSize) ExprStackNode{};
     node->Next = *top;
     node->Value = cell;
@@ -84,6 +87,7 @@ void PushDereferenced(ParserCursor *cursor, ExprStackNode **top, ValueCell *poin
     unsigned char *target = PointerTarget(cursor, pointer, nullptr, nullptr, &targetType, &isLValue);
     if (target == nullptr)
         ErrorAtCursor(cursor, "NULL pointer dereference");
+    isLValue = CheckPointerAccess(cursor, targetType, target) && isLValue;
     PushSharedCell(cursor, top, targetType, target, isLValue, nullptr);
 }
 
@@ -109,6 +113,7 @@ void SettleResult(ExprStackNode **top, void *operandBase) {
     if (gap == 0)
         return;
     std::memmove(OperandBase, ResultCell, static_cast<size_t>(Pool.HeapStackTop - ResultCell));
+    StackShadowMoved(OperandBase, ResultCell, static_cast<size_t>(Pool.HeapStackTop - ResultCell));
     auto *cell = reinterpret_cast<ValueCell *>(OperandBase);
     if (cell->DataOnStack)
         cell->Data -= gap;

@@ -5,6 +5,7 @@
 // library/stdio_format.cpp. Tested by the program tests under tests/programs/stdio.
 #include <cstdio>
 #include "driver/platform.h"
+#include "library/checked_arguments.h"
 #include "library/constants.h"
 #include "library/headers.h"
 #include "library/stdio_format.h"
@@ -46,7 +47,7 @@ const LibraryEntry StdioFunctions[] = {
     {WriteBlocks, "int fwrite(void *, int, int, FILE *);"},
     {ForwardStreamCall<std::fgetc>, "int fgetc(FILE *);"},
     {ForwardStreamCall<std::fgetc>, "int getc(FILE *);"},
-    {ForwardStreamCall<std::fgets>, "char *fgets(char *, int, FILE *);"},
+    {CheckedCall<ForwardStreamCall<std::fgets>, Writable<0, 1>>, "char *fgets(char *, int, FILE *);"},
     {ForwardStreamCall<std::fputc>, "int fputc(int, FILE *);"},
     {ForwardStreamCall<std::fputs>, "int fputs(char *, FILE *);"},
     {ForwardToHost<::remove>, "int remove(char *);"},  // ::, since std::remove also names an algorithm

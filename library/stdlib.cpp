@@ -12,6 +12,7 @@
 #include "library/constants.h"
 #include "library/headers.h"
 #include "library/host_call.h"
+#include "library/owned_results.h"
 
 namespace {
 
@@ -83,15 +84,15 @@ const LibraryEntry StdlibFunctions[] = {
     {ForwardToHost<atol>, "int atol(char *);"},
     {TextToLong, "int strtol(char *,char **,int);"},
     {TextToUnsignedLong, "int strtoul(char *,char **,int);"},
-    {ForwardToHost<malloc>, "void *malloc(int);"},
-    {ForwardToHost<calloc>, "void *calloc(int,int);"},
-    {ForwardToHost<realloc>, "void *realloc(void *,int);"},
-    {ForwardToHost<free>, "void free(void *);"},
+    {ProgramMalloc, "void *malloc(int);"},
+    {ProgramCalloc, "void *calloc(int,int);"},
+    {ProgramRealloc, "void *realloc(void *,int);"},
+    {ProgramFree, "void free(void *);"},
     {ForwardToHost<rand>, "int rand();"},
     {ForwardToHost<srand>, "void srand(int);"},
     {AbortProgram, "void abort();"},
     {ExitProgram, "void exit(int);"},
-    {ForwardToHost<getenv>, "char *getenv(char *);"},
+    {HostStringResult<ForwardToHost<getenv>>, "char *getenv(char *);"},
     {ForwardToHost<system>, "int system(char *);"},
     {AbsoluteValue, "int abs(int);"},
     {AbsoluteValue, "int labs(int);"},

@@ -1,12 +1,15 @@
 // "string.h": string and memory functions forwarded to the host, with memcmp computed here so
 // that it yields exactly -1, 0 or 1. Counts are the program's ints, widened as unsigned. The
-// set-up only defines NULL. No argument is checked: the host sees what the program passes.
+// set-up only defines NULL. Every pointer argument is checked against owned memory first
+// (checked_arguments.h).
 // Tested by tests/programs/library/string.c.
 #include <cstring>
 #include <strings.h>
+#include "library/checked_arguments.h"
 #include "library/constants.h"
 #include "library/headers.h"
 #include "library/host_call.h"
+#include "library/owned_results.h"
 
 namespace {
 
@@ -32,30 +35,30 @@ void CompareMemory(ParserCursor *, ValueCell *result, ValueCell **args, int) {
 void StringSetup() { DefineNullIfAbsent(&NullValue); }
 
 const LibraryEntry StringFunctions[] = {
-    {ForwardToHost<Index>, "char *index(char *,int);"},
-    {ForwardToHost<ReverseIndex>, "char *rindex(char *,int);"},
-    {ForwardToHost<memcpy>, "void *memcpy(void *,void *,int);"},
-    {ForwardToHost<memmove>, "void *memmove(void *,void *,int);"},
-    {ForwardToHost<FindByte>, "void *memchr(char *,int,int);"},
-    {CompareMemory, "int memcmp(void *,void *,int);"},
-    {ForwardToHost<memset>, "void *memset(void *,int,int);"},
-    {ForwardToHost<strcat>, "char *strcat(char *,char *);"},
-    {ForwardToHost<strncat>, "char *strncat(char *,char *,int);"},
-    {ForwardToHost<FindCharacter>, "char *strchr(char *,int);"},
-    {ForwardToHost<FindLastCharacter>, "char *strrchr(char *,int);"},
-    {ForwardToHost<strcmp>, "int strcmp(char *,char *);"},
-    {ForwardToHost<strncmp>, "int strncmp(char *,char *,int);"},
-    {ForwardToHost<strcoll>, "int strcoll(char *,char *);"},
-    {ForwardToHost<strcpy>, "char *strcpy(char *,char *);"},
-    {ForwardToHost<strncpy>, "char *strncpy(char *,char *,int);"},
-    {ForwardToHost<strerror>, "char *strerror(int);"},
-    {ForwardToHost<strlen>, "int strlen(char *);"},
-    {ForwardToHost<strspn>, "int strspn(char *,char *);"},
-    {ForwardToHost<strcspn>, "int strcspn(char *,char *);"},
-    {ForwardToHost<FindAnyOf>, "char *strpbrk(char *,char *);"},
-    {ForwardToHost<FindText>, "char *strstr(char *,char *);"},
-    {ForwardToHost<strtok>, "char *strtok(char *,char *);"},
-    {ForwardToHost<strxfrm>, "int strxfrm(char *,char *,int);"},
-    {ForwardToHost<strdup>, "char *strdup(char *);"},
+    {CheckedCall<ForwardToHost<Index>, Text<0>>, "char *index(char *,int);"},
+    {CheckedCall<ForwardToHost<ReverseIndex>, Text<0>>, "char *rindex(char *,int);"},
+    {CheckedCall<ForwardToHost<memcpy>, Writable<0, 2>, Readable<1, 2>>, "void *memcpy(void *,void *,int);"},
+    {CheckedCall<ForwardToHost<memmove>, Writable<0, 2>, Readable<1, 2>>, "void *memmove(void *,void *,int);"},
+    {CheckedCall<ForwardToHost<FindByte>, Readable<0, 2>>, "void *memchr(char *,int,int);"},
+    {CheckedCall<CompareMemory, Readable<0, 2>, Readable<1, 2>>, "int memcmp(void *,void *,int);"},
+    {CheckedCall<ForwardToHost<memset>, Writable<0, 2>>, "void *memset(void *,int,int);"},
+    {CheckedCall<ForwardToHost<strcat>, AppendTo<0, 1>>, "char *strcat(char *,char *);"},
+    {CheckedCall<ForwardToHost<strncat>, AppendTo<0, 1, 2>>, "char *strncat(char *,char *,int);"},
+    {CheckedCall<ForwardToHost<FindCharacter>, Text<0>>, "char *strchr(char *,int);"},
+    {CheckedCall<ForwardToHost<FindLastCharacter>, Text<0>>, "char *strrchr(char *,int);"},
+    {CheckedCall<ForwardToHost<strcmp>, Text<0>, Text<1>>, "int strcmp(char *,char *);"},
+    {CheckedCall<ForwardToHost<strncmp>, TextUpTo<0, 2>, TextUpTo<1, 2>>, "int strncmp(char *,char *,int);"},
+    {CheckedCall<ForwardToHost<strcoll>, Text<0>, Text<1>>, "int strcoll(char *,char *);"},
+    {CheckedCall<ForwardToHost<strcpy>, CopyInto<0, 1>>, "char *strcpy(char *,char *);"},
+    {CheckedCall<ForwardToHost<strncpy>, Writable<0, 2>, TextUpTo<1, 2>>, "char *strncpy(char *,char *,int);"},
+    {HostStringResult<ForwardToHost<strerror>>, "char *strerror(int);"},
+    {CheckedCall<ForwardToHost<strlen>, Text<0>>, "int strlen(char *);"},
+    {CheckedCall<ForwardToHost<strspn>, Text<0>, Text<1>>, "int strspn(char *,char *);"},
+    {CheckedCall<ForwardToHost<strcspn>, Text<0>, Text<1>>, "int strcspn(char *,char *);"},
+    {CheckedCall<ForwardToHost<FindAnyOf>, Text<0>, Text<1>>, "char *strpbrk(char *,char *);"},
+    {CheckedCall<ForwardToHost<FindText>, Text<0>, Text<1>>, "char *strstr(char *,char *);"},
+    {CheckedCall<ForwardToHost<strtok>, TextOrNull<0>, Text<1>>, "char *strtok(char *,char *);"},
+    {CheckedCall<ForwardToHost<strxfrm>, Writable<0, 2>, Text<1>>, "int strxfrm(char *,char *,int);"},
+    {CheckedCall<ProgramStrdup, Text<0>>, "char *strdup(char *);"},
     {nullptr, nullptr},
 };

@@ -10,6 +10,7 @@
 #include "library/constants.h"
 #include "library/headers.h"
 #include "library/host_call.h"
+#include "library/owned_results.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ tm *HostRecords[2];
 
 tm *RememberHostRecord(int slot, tm *record) {
     if (record) HostRecords[slot] = record;
+    RegisterStorage(record, sizeof(tm), false);
     return record;
 }
 
@@ -113,9 +115,9 @@ void TimeSetup() {
 }
 
 const LibraryEntry TimeFunctions[] = {
-    {AsciiTime, "char *asctime(struct tm *);"},
+    {HostStringResult<AsciiTime>, "char *asctime(struct tm *);"},
     {ForwardToHost<clock>, "time_t clock();"},
-    {ClockTime, "char *ctime(int *);"},
+    {HostStringResult<ClockTime>, "char *ctime(int *);"},
 #ifndef TARVO_INTEGER_ONLY
     {ForwardToHost<difftime>, "double difftime(int, int);"},
 #endif

@@ -8,6 +8,7 @@
 #include "library/constants.h"
 #include "library/headers.h"
 #include "library/host_call.h"
+#include "library/owned_results.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ const LibraryEntry UnistdFunctions[] = {
     {ForwardToHost<chdir>, "int chdir(char *);"},
     {ForwardToHost<chown>, "int chown(char *, uid_t, gid_t);"},
     {ForwardToHost<close>, "int close(int);"},
-    {ForwardToHost<ctermid>, "char *ctermid(char *);"},
+    {HostStringResult<ForwardToHost<ctermid>>, "char *ctermid(char *);"},
     {ForwardToHost<dup>, "int dup(int);"},
     {ForwardToHost<dup2>, "int dup2(int, int);"},
     {ForwardToHost<_exit>, "void _exit(int);"},
@@ -47,9 +48,9 @@ const LibraryEntry UnistdFunctions[] = {
     {ForwardToHost<getegid>, "gid_t getegid(void);"},
     {ForwardToHost<geteuid>, "uid_t geteuid(void);"},
     {ForwardToHost<getgid>, "gid_t getgid(void);"},
-    {ForwardToHost<getlogin>, "char *getlogin(void);"},
+    {HostStringResult<ForwardToHost<getlogin>>, "char *getlogin(void);"},
     {ForwardToHost<getpagesize>, "int getpagesize(void);"},
-    {ForwardToHost<getpass>, "char *getpass(char *);"},
+    {HostStringResult<ForwardToHost<getpass>>, "char *getpass(char *);"},
     {ForwardToHost<getpgrp>, "pid_t getpgrp(void);"},
     {ForwardToHost<getpid>, "pid_t getpid(void);"},
     {ForwardToHost<getppid>, "pid_t getppid(void);"},
@@ -75,7 +76,7 @@ const LibraryEntry UnistdFunctions[] = {
     {ForwardToHost<tcgetpgrp>, "pid_t tcgetpgrp(int);"},
     {ForwardToHost<tcsetpgrp>, "int tcsetpgrp(int, pid_t);"},
     {ForwardToHost<truncate>, "int truncate(char *, off_t);"},
-    {ForwardToHost<ttyname>, "char *ttyname(int);"},
+    {HostStringResult<ForwardToHost<ttyname>>, "char *ttyname(int);"},
     {ForwardToHost<unlink>, "int unlink(char *);"},
     {ForwardToHost<usleep>, "int usleep(useconds_t);"},
     {ForwardToHost<write>, "ssize_t write(int, void *, size_t);"},

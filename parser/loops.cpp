@@ -4,6 +4,7 @@
 // parses the body in ModeSkip, which leaves the cursor behind it. Positions live only while
 // the loop runs. Tested by the program tests under tests/programs/statements.
 #include "driver/errors.h"
+#include "driver/run_budget.h"
 #include "expression/expression.h"
 #include "parser/parser.h"
 #include "parser/statement_forms.h"
@@ -42,6 +43,7 @@ void InterpretWhile(ParserCursor *cursor) {
     CursorCopyPosition(&conditionAt, cursor);
     bool condition;
     do {
+        CountRunStep(cursor);
         CursorCopyPosition(cursor, &conditionAt);
         condition = ParseIntegerExpression(cursor) != 0;
         ExpectToken(cursor, TokenCloseParen, "')' expected");
@@ -59,6 +61,7 @@ void InterpretDo(ParserCursor *cursor) {
     CursorCopyPosition(&bodyAt, cursor);
     bool condition;
     do {
+        CountRunStep(cursor);
         CursorCopyPosition(cursor, &bodyAt);
         RequireStatement(cursor, InterpretStatement(cursor, true));
         EndTransfer(cursor, outer, ModeContinue);
@@ -91,6 +94,7 @@ void InterpretFor(ParserCursor *cursor) {
     EndTransfer(cursor, outer, ModeContinue);
     CursorCopyPosition(&endAt, cursor);
     while (condition && cursor->CurrentMode == ModeExecute) {
+        CountRunStep(cursor);
         CursorCopyPosition(cursor, &incrementAt);
         InterpretStatement(cursor, false);
         CursorCopyPosition(cursor, &conditionAt);

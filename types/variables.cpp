@@ -10,6 +10,7 @@
 #include "core/pool.h"
 #include "driver/errors.h"
 #include "parser/declarations.h"
+#include "types/owned_storage.h"
 #include "types/types.h"
 
 SymbolTable GlobalSymbols;   // every global definition; entries and cells on the heap
@@ -83,6 +84,7 @@ ValueCell *DefineStatic(ParserCursor *cursor, SharedString name, TypeDesc *type,
     ValueCell *storage;
     if (!TableLookup(&GlobalSymbols, storageName, &storage, nullptr, nullptr, nullptr)) {
         storage = ValueAllocType(cursor, type, true, nullptr, true);
+        RegisterVariableStorage(storage);
         TableInsert(&GlobalSymbols, storageName, storage, cursor->FileName, cursor->Line, cursor->Column);
         *firstVisit = true;
     }
@@ -104,6 +106,7 @@ ValueCell *StackCopyOf(ParserCursor *cursor, const unsigned char *source, int n)
         std::memmove(block + VALUE_CELL_SIZE, source, static_cast<size_t>(n));
     std::memset(block + VALUE_CELL_SIZE + n, 0, static_cast<size_t>(blockSize - VALUE_CELL_SIZE - n));
     StackAdvance(blockSize);
+    StackDataOwned(block + VALUE_CELL_SIZE, n);
     auto *cell = new (block) ValueCell{};
     cell->Data = block + VALUE_CELL_SIZE;
     cell->DataOnStack = 1;
@@ -127,6 +130,8 @@ ValueCell *ValueAllocData(ParserCursor *cursor, int dataSize, bool isLValue, Val
     cell->DataOnHeap = onHeap;
     cell->DataOnStack = !onHeap;
     cell->IsAssignable = isLValue;
+    if (!onHeap)
+        StackDataOwned(cell->Data, dataSize);
     return cell;
 }
 
@@ -187,6 +192,7 @@ void ValuePop(ParserCursor *cursor, ValueCell *cell) {
 void ValueFree(ValueCell *cell) {
     if (!cell->DataOnHeap)
         return;
+    ForgetVariableStorage(cell);
     if (cell->Type == &FunctionType) {
         FunctionInfo *function = FunctionInfoOf(cell);
         if (function->NativeHandler == nullptr && function->BodyCursor.Pos != nullptr)
@@ -203,6 +209,7 @@ ValueCell *VarDefine(ParserCursor *cursor, SharedString name, ValueCell *initial
     cell->IsAssignable = writable;
     cell->LValueOwner = nullptr;  // a variable owns its storage; the initial value may be a temporary
     InsertDefinition(cursor, name, cell);
+    RegisterVariableStorage(cell);
     return cell;
 }
 
@@ -224,6 +231,7 @@ void VarDefineOver(ParserCursor *cursor, const char *name, TypeDesc *type, void 
         cell = ValueAllocData(nullptr, 0, writable, nullptr, true);
         cell->Type = type;
         cell->Data = static_cast<unsigned char *>(storage);
+        RegisterHostStorage(type, storage);
     } else {
         cell = ValueAllocShared(cursor, type, static_cast<unsigned char *>(storage), writable, nullptr);
     }
@@ -249,7 +257,10 @@ ValueCell *StringLiteralFind(SharedString text) {
     return TableLookup(&StringLiterals, text, &cell, nullptr, nullptr, nullptr) ? cell : nullptr;
 }
 
-void StringLiteralAdd(SharedString text, ValueCell *cell) { TableInsert(&StringLiterals, text, cell, nullptr, 0, 0); }
+void StringLiteralAdd(SharedString text, ValueCell *cell) {
+    TableInsert(&StringLiterals, text, cell, nullptr, 0, 0);
+    RegisterHostString(text);
+}
 
 unsigned char *PointerTarget(ParserCursor *, ValueCell *pointer, ValueCell **cell, int *offset, TypeDesc **type,
                              bool *isLValue) {

@@ -1,0 +1,163 @@
+// The memory-validity check (memory_check.h): the stack shadow map and the registry of owned
+// blocks outside the stack. A stack access costs two compares and a look at the shadow; any
+// other one a search in an ordered map, skipped when the last block found holds it again.
+// Tested by tests/unit/memory_check_test.cpp and tests/programs/robustness.
+#include "core/memory_check.h"
+#include <cstdlib>
+#include <map>
+#include "driver/errors.h"
+
+unsigned char *StackShadow;
+unsigned char *StackShadowBase;
+
+namespace {
+
+struct OwnedBlock {
+    uintptr_t End;  // one past the last byte
+    bool ReadOnly;
+    bool HeapBlock;  // from the host allocator: the program frees it
+};
+
+// Owned blocks by their first byte; they do not overlap.
+std::map<uintptr_t, OwnedBlock> OwnedBlocks;
+
+// The block the last search found; reset whenever the map changes.
+uintptr_t LastStart, LastEnd;
+bool LastReadOnly;
+
+void ForgetLastFound() { LastStart = LastEnd = 0; }
+
+bool InLiveStack(uintptr_t start, uintptr_t end) {
+    return start >= reinterpret_cast<uintptr_t>(StackShadowBase) && end <= reinterpret_cast<uintptr_t>(Pool.HeapStackTop);
+}
+
+bool InStackPool(uintptr_t start) {
+    return StackShadow != nullptr && start >= reinterpret_cast<uintptr_t>(StackShadowBase) &&
+           start < reinterpret_cast<uintptr_t>(Pool.PoolLimit) + STACK_GRANULE;
+}
+
+bool StackRangeOwned(uintptr_t start, uintptr_t end) {
+    if (!InLiveStack(start, end))
+        return false;
+    size_t first = ShadowIndex(reinterpret_cast<void *>(start));
+    size_t last = ShadowIndex(reinterpret_cast<void *>(end - 1));
+    for (size_t granule = first; granule <= last; granule++)
+        if (StackShadow[granule] == 0)
+            return false;
+    return true;
+}
+
+// The registered block that holds the whole range, if any.
+bool FindBlock(uintptr_t start, uintptr_t end, bool *readOnly) {
+    if (start >= LastStart && end <= LastEnd) {
+        *readOnly = LastReadOnly;
+        return true;
+    }
+    auto after = OwnedBlocks.upper_bound(start);
+    if (after == OwnedBlocks.begin())
+        return false;
+    auto block = std::prev(after);
+    if (end > block->second.End)
+        return false;
+    LastStart = block->first;
+    LastEnd = block->second.End;
+    LastReadOnly = *readOnly = block->second.ReadOnly;
+    return true;
+}
+
+}  // namespace
+
+bool StackShadowInit(unsigned char *base, size_t poolSize) {
+    MemoryCheckCleanup();
+    StackShadowBase = base;
+    StackShadow = static_cast<unsigned char *>(std::calloc(poolSize / STACK_GRANULE + sizeof(uint64_t), 1));
+    return StackShadow != nullptr;
+}
+
+void MemoryCheckCleanup() {
+    std::free(StackShadow);
+    StackShadow = nullptr;
+    StackShadowBase = nullptr;
+    ForgetAllStorage();
+}
+
+void RegisterStorageAt(uintptr_t start, size_t size, bool readOnly) {
+    if (start == 0 || size == 0)
+        return;
+    OwnedBlocks.insert_or_assign(start, OwnedBlock{start + size, readOnly, false});
+    ForgetLastFound();
+}
+
+void RegisterHeapBlock(uintptr_t address, size_t size) {
+    if (address == 0)
+        return;
+    // A block of 0 bytes owns nothing but can still be freed.
+    OwnedBlocks.insert_or_assign(address, OwnedBlock{address + size, false, true});
+    ForgetLastFound();
+}
+
+bool ForgetHeapBlock(uintptr_t address) {
+    auto block = OwnedBlocks.find(address);
+    if (block == OwnedBlocks.end() || !block->second.HeapBlock)
+        return false;
+    OwnedBlocks.erase(block);
+    ForgetLastFound();
+    return true;
+}
+
+void ForgetStorageAt(uintptr_t address) {
+    if (OwnedBlocks.erase(address) != 0)
+        ForgetLastFound();
+}
+
+// A string inside memory the program owns already (a buffer it passed in) stays part of that.
+void RegisterHostString(const char *text) {
+    auto start = reinterpret_cast<uintptr_t>(text);
+    bool readOnly;
+    if (text == nullptr || InStackPool(start) ||
+        (OwnedBlocks.count(start) == 0 && FindBlock(start, start + 1, &readOnly)))
+        return;
+    RegisterStorage(text, std::strlen(text) + 1, true);
+}
+
+void ForgetAllStorage() {
+    OwnedBlocks.clear();
+    ForgetLastFound();
+}
+
+AccessKind CheckAccess(ParserCursor *cursor, const void *address, int size) {
+    auto start = reinterpret_cast<uintptr_t>(address);
+    uintptr_t end = start + static_cast<uintptr_t>(size > 0 ? size : 1);
+    bool readOnly = false;
+    if (end < start)
+        ErrorAtCursor(cursor, "invalid memory access");
+    if (InStackPool(start)) {
+        if (!StackRangeOwned(start, end))
+            ErrorAtCursor(cursor, "invalid memory access");
+        return AccessReadWrite;
+    }
+    if (!FindBlock(start, end, &readOnly))
+        ErrorAtCursor(cursor, "invalid memory access");
+    return readOnly ? AccessReadOnly : AccessReadWrite;
+}
+
+size_t OwnedBytesFrom(const void *address, bool forWriting) {
+    auto start = reinterpret_cast<uintptr_t>(address);
+    if (InStackPool(start)) {
+        auto top = reinterpret_cast<uintptr_t>(Pool.HeapStackTop);
+        uintptr_t end = start;
+        while (end < top && StackShadow[ShadowIndex(reinterpret_cast<void *>(end))] != 0)
+            end = (end / STACK_GRANULE + 1) * STACK_GRANULE;
+        return static_cast<size_t>((end < top ? end : top) - start);
+    }
+    bool readOnly = false;
+    if (start == 0 || !FindBlock(start, start + 1, &readOnly) || (readOnly && forWriting))
+        return 0;
+    return static_cast<size_t>(LastEnd - start);
+}
+
+bool IsReadOnlyStorage(const void *address) {
+    bool readOnly = false;
+    auto start = reinterpret_cast<uintptr_t>(address);
+    return !InStackPool(start) && FindBlock(start, start + 1, &readOnly) && readOnly;
+}

@@ -1,0 +1,97 @@
+// The memory-validity check behind every load and store through a pointer or an index of the
+// interpreted program: the bytes reached must lie inside memory the program owns, else the run
+// ends with "invalid memory access". Owned memory is
+//   - on the interpreter stack: the data of value cells (variables, parameters, temporaries)
+//     in the live part below the stack top, never the headers, frames, marks and table entries
+//     between them. A shadow map with one byte per stack granule says which granules hold data;
+//   - elsewhere: registered blocks (global and static variables, host storage defined as
+//     variables, strings and records the library hands out, blocks from malloc) and the string
+//     literals, which are read-only.
+// Library handlers check their pointer arguments through OwnedBytesFrom
+// (library/checked_arguments.h). It does not know which object a pointer was made from: a
+// pointer that strays from one owned object into another reaches that one. Tested by tests/unit/memory_check_test.cpp
+// and tests/programs/robustness.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include "core/pool.h"
+
+struct ParserCursor;
+
+// One byte per stack granule: 1 where the granule holds value data. Made by PoolInit, with a
+// word of slack at the end.
+extern unsigned char *StackShadow;
+extern unsigned char *StackShadowBase;  // the first granule-aligned address of the pool
+
+// False when the host cannot supply the map.
+bool StackShadowInit(unsigned char *base, size_t poolSize);
+// Frees the shadow map and forgets every registered block (pool clean-up).
+void MemoryCheckCleanup();
+
+inline size_t ShadowIndex(const void *address) {
+    return static_cast<size_t>(static_cast<const unsigned char *>(address) - StackShadowBase) / STACK_GRANULE;
+}
+
+// Fresh stack space holds no data until a value cell claims it. The common small case clears
+// a whole word of the shadow: granules past the new stack top hold nothing that counts.
+inline void StackSpaceFresh(void *address, int size) {
+    unsigned char *shadow = StackShadow + ShadowIndex(address);
+    auto granules = static_cast<size_t>(RoundToGranule(size) / STACK_GRANULE);
+    if (granules <= sizeof(uint64_t)) {
+        constexpr uint64_t none = 0;
+        std::memcpy(shadow, &none, sizeof none);
+    } else {
+        std::memset(shadow, 0, granules);
+    }
+}
+
+// The data of a value cell on the stack: the program may point into it.
+inline void StackDataOwned(void *address, int size) {
+    if (size <= 0)
+        return;
+    unsigned char *shadow = StackShadow + ShadowIndex(address);
+    auto granules = static_cast<size_t>(RoundToGranule(size) / STACK_GRANULE);
+    if (granules == 1)
+        *shadow = 1;
+    else
+        std::memset(shadow, 1, granules);
+}
+
+// Stack blocks moved down by n bytes' worth of content take their shadow along.
+inline void StackShadowMoved(void *to, const void *from, size_t size) {
+    if (size > 0)
+        std::memmove(StackShadow + ShadowIndex(to), StackShadow + ShadowIndex(from),
+                     (size + STACK_GRANULE - 1) / STACK_GRANULE);
+}
+
+// Blocks outside the stack that the program may reach. Registering a block again at the same
+// address replaces it; forgetting an unknown address does nothing.
+void RegisterStorageAt(uintptr_t address, size_t size, bool readOnly);
+void ForgetStorageAt(uintptr_t address);
+inline void RegisterStorage(const void *address, size_t size, bool readOnly) {
+    RegisterStorageAt(reinterpret_cast<uintptr_t>(address), size, readOnly);
+}
+inline void ForgetStorage(const void *address) { ForgetStorageAt(reinterpret_cast<uintptr_t>(address)); }
+// Blocks from the host allocator that the program may free (malloc, calloc, realloc, strdup).
+void RegisterHeapBlock(uintptr_t address, size_t size);
+// False when the address is not the start of a live heap block (nothing is forgotten then).
+bool ForgetHeapBlock(uintptr_t address);
+// A NUL-terminated host string handed to the program (getenv, strerror, ...): read-only,
+// unless it lies in memory the program owns already.
+void RegisterHostString(const char *text);
+void ForgetAllStorage();
+
+// How an access through a pointer may go on.
+enum AccessKind : int {
+    AccessReadWrite = 0,
+    AccessReadOnly = 1,  // a string literal: it may be read, and its address taken, not written
+};
+
+// Reports "invalid memory access" at the cursor unless size bytes from address are owned.
+AccessKind CheckAccess(ParserCursor *cursor, const void *address, int size);
+// How many bytes from the address on the program owns without a break (0 for none); only
+// writable ones when forWriting. Library handlers check their pointer arguments with it.
+size_t OwnedBytesFrom(const void *address, bool forWriting);
+// True when the address lies in read-only storage (the slow path of "&").
+bool IsReadOnlyStorage(const void *address);

@@ -1,0 +1,7 @@
+// The run step budget (run_budget.h): the report when it is used up.
+#include "driver/run_budget.h"
+#include "driver/errors.h"
+
+int64_t RunStepBudget;
+
+void RunStepBudgetExhausted(ParserCursor *cursor) { ErrorAtCursor(cursor, "run step budget exhausted"); }

@@ -1,0 +1,71 @@
+// Memory checks of library handlers' pointer arguments: before a handler reads or writes
+// through a program pointer, the bytes it will touch must be owned by the program (the check
+// of core/memory_check.h), else the run ends with "invalid memory access". A table row wraps
+// its handler as CheckedCall<Handler, checks...>, each check naming the arguments it looks at.
+// Covers the string.h functions and fgets; the formatted I/O (sprintf, scanf) and the other
+// stdio and unistd buffers are not checked. Tested by tests/programs/robustness.
+#pragma once
+#include <cstddef>
+#include "library/arguments.h"
+#include "library/library.h"
+
+using ArgumentCheck = void (*)(ParserCursor *cursor, ValueCell **args);
+
+template <LibraryHandler Handler, ArgumentCheck... Checks>
+void CheckedCall(ParserCursor *cursor, ValueCell *result, ValueCell **args, int argCount) {
+    (Checks(cursor, args), ...);
+    Handler(cursor, result, args, argCount);
+}
+
+// Reports unless size bytes from address are owned (and writable when asked); 0 bytes pass.
+void RequireOwned(ParserCursor *cursor, const void *address, size_t size, bool forWriting);
+// Reports unless a NUL ends the text inside owned memory; gives the text's length.
+size_t RequireText(ParserCursor *cursor, const char *text);
+// The length of the text up to at most limit characters, all of them owned.
+size_t RequireTextUpTo(ParserCursor *cursor, const char *text, size_t limit);
+
+// A NUL-terminated text at argument Index.
+template <int Index>
+void Text(ParserCursor *cursor, ValueCell **args) { RequireText(cursor, ArgText(args[Index])); }
+
+// The same, where a null pointer means "go on" (strtok).
+template <int Index>
+void TextOrNull(ParserCursor *cursor, ValueCell **args) {
+    if (ArgText(args[Index]) != nullptr)
+        RequireText(cursor, ArgText(args[Index]));
+}
+
+// Argument Index is read for as many bytes as argument Count says.
+template <int Index, int Count>
+void Readable(ParserCursor *cursor, ValueCell **args) {
+    RequireOwned(cursor, ArgPointer(args[Index]), ArgUnsigned(args[Count]), false);
+}
+
+// Argument Index is written for as many bytes as argument Count says.
+template <int Index, int Count>
+void Writable(ParserCursor *cursor, ValueCell **args) {
+    RequireOwned(cursor, ArgPointer(args[Index]), ArgUnsigned(args[Count]), true);
+}
+
+// A text of at most Count characters at argument Index (strncpy's and strncmp's sources).
+template <int Index, int Count>
+void TextUpTo(ParserCursor *cursor, ValueCell **args) {
+    RequireTextUpTo(cursor, ArgText(args[Index]), ArgUnsigned(args[Count]));
+}
+
+// The text at Source with its NUL is copied to Target (strcpy).
+template <int Target, int Source>
+void CopyInto(ParserCursor *cursor, ValueCell **args) {
+    size_t length = RequireText(cursor, ArgText(args[Source]));
+    RequireOwned(cursor, ArgPointer(args[Target]), length + 1, true);
+}
+
+// The text at Source, or at most Count characters of it (Count < 0: all), is appended to the
+// text at Target (strcat, strncat).
+template <int Target, int Source, int Count = -1>
+void AppendTo(ParserCursor *cursor, ValueCell **args) {
+    size_t present = RequireText(cursor, ArgText(args[Target]));
+    size_t added = Count < 0 ? RequireText(cursor, ArgText(args[Source]))
+                             : RequireTextUpTo(cursor, ArgText(args[Source]), ArgUnsigned(args[Count < 0 ? 0 : Count]));
+    RequireOwned(cursor, ArgText(args[Target]) + present, added + 1, true);
+}

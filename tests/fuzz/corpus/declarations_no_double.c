@@ -1,0 +1,2 @@
+/* In the integer-only build "double" is an ordinary name and begins no declaration. */
+double d;

@@ -1,0 +1,2 @@
+printf("top level\n");
+int main() { printf("main\n"); return 9; }

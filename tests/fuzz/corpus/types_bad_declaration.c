@@ -1,0 +1,3 @@
+/* A parenthesis is only accepted before the type is known. */
+int n;
+int (x);

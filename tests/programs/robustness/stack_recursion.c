@@ -1,0 +1,8 @@
+// Unbounded recursion uses up the interpreter stack.
+int down(int n) {
+    return down(n + 1) + 1;
+}
+
+int main() {
+    return down(0);
+}

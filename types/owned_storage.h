@@ -1,0 +1,23 @@
+// Where values meet the memory-validity check (core/memory_check.h): registering the storage of
+// global and static variables, and checking the part of memory that "*", an index or "->"
+// reaches. Tested by tests/programs/robustness.
+#pragma once
+#include "core/memory_check.h"
+
+struct ParserCursor;
+struct TypeDesc;
+struct ValueCell;
+
+// A heap variable's data becomes owned memory (not that of functions, macros and type names).
+void RegisterVariableStorage(ValueCell *cell);
+// Host storage seen through a variable of the type (errno, __argc, ...).
+void RegisterHostStorage(TypeDesc *type, void *storage);
+void ForgetVariableStorage(ValueCell *cell);
+// The strings behind main()'s argument vector, and the vector itself.
+void RegisterMainArguments(int argc, char **argv);
+
+// The value of the type at the address, reached through a pointer: reports "invalid memory
+// access" unless it lies in owned memory; true when it may be written.
+bool CheckPointerAccess(ParserCursor *cursor, TypeDesc *type, const void *address);
+// An element of an array value: within the array it needs no further check.
+bool CheckElementAccess(ParserCursor *cursor, const ValueCell *array, TypeDesc *type, const unsigned char *address);
