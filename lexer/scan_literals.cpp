@@ -146,7 +146,11 @@ const char *FindLiteralEnd(const char *p, const char *end, char closing) {
 // The interned characters of the literal source [start, end) after escape processing.
 SharedString DecodeStringLiteral(SourceScanner *scanner, const char *start, const char *end) {
     int sourceLength = static_cast<int>(end - start);
+    // A literal too long for the stack that is left is decoded in a heap block.
     auto *decoded = static_cast<char *>(StackAlloc(sourceLength));
+    bool onHeap = decoded == nullptr;
+    if (onHeap)
+        decoded = static_cast<char *>(HeapAlloc(static_cast<size_t>(sourceLength)));
     if (decoded == nullptr)
         ErrorAtLexer(scanner, "out of memory");
     int length = 0;
@@ -156,7 +160,10 @@ SharedString DecodeStringLiteral(SourceScanner *scanner, const char *start, cons
             decoded[length++] = static_cast<char>(c);
     }
     SharedString text = InternText(decoded, length);
-    StackPop(decoded, sourceLength);
+    if (onHeap)
+        HeapFree(decoded);
+    else
+        StackPop(decoded, sourceLength);
     return text;
 }
 

@@ -21,22 +21,44 @@ constexpr int MAX_TOKEN_BYTES = 2 + 8;
 
 // The buffer is built at the top of the interpreter stack. Short tokens with pointer-sized
 // values ("1.f,2.f", "a;b;") can need more than the first reservation of 4 bytes per source
-// character, so the reservation grows in place before any token could overrun it.
+// character, so the reservation grows in place before any token could overrun it. A text too
+// large for the stack that is left is built in a heap block instead, so the size of a program
+// is not bounded by the interpreter stack.
 struct TokenScratch {
     unsigned char *Start;
     int ReserveSpace;  // bytes reserved, a granule multiple, so a further reservation joins on
     int MemUsed;       // bytes written
+    bool OnHeap;
 };
+
+// Moves the scratch space into a heap block of the given size.
+void MoveScratchToHeap(SourceScanner *scanner, TokenScratch *scratch, int size) {
+    auto *block = static_cast<unsigned char *>(HeapAlloc(static_cast<size_t>(size)));
+    if (block == nullptr)
+        ErrorAtLexer(scanner, "out of memory");
+    if (scratch->Start != nullptr) {
+        std::memcpy(block, scratch->Start, static_cast<size_t>(scratch->MemUsed));
+        if (scratch->OnHeap)
+            HeapFree(scratch->Start);
+        else
+            StackPop(scratch->Start, scratch->ReserveSpace);
+    }
+    scratch->Start = block;
+    scratch->ReserveSpace = size;
+    scratch->OnHeap = true;
+}
 
 // Reserves 4 bytes per remaining source character plus 16, joined onto what is reserved already.
 void ReserveScratch(SourceScanner *scanner, TokenScratch *scratch) {
     long long wanted = static_cast<long long>(scanner->End - scanner->Pos) * 4 + 16;
-    if (wanted > INT_MAX - STACK_GRANULE)
+    if (wanted + scratch->ReserveSpace > INT_MAX - STACK_GRANULE)
         ErrorAtLexer(scanner, "out of memory");
     int size = RoundToGranule(static_cast<int>(wanted));
-    auto *Grown = static_cast<unsigned char *>(StackAlloc(size));
-    if (Grown == nullptr)
-        ErrorAtLexer(scanner, "out of memory");
+    auto *Grown = scratch->OnHeap ? nullptr : static_cast<unsigned char *>(StackAlloc(size));
+    if (Grown == nullptr) {
+        MoveScratchToHeap(scanner, scratch, scratch->ReserveSpace + size);
+        return;
+    }
     if (scratch->Start == nullptr)
         scratch->Start = Grown;
     // Nothing else stays on the stack while a text is tokenised, so the new space adjoins.
@@ -55,7 +77,7 @@ void WriteToken(TokenScratch *scratch, TokenCode token, uint8_t columnByte, cons
 
 // Builds the buffer of a prepared scanner and returns it as a heap block of exactly its size.
 unsigned char *TokeniseState(SourceScanner *scanner, int *byteCount) {
-    TokenScratch scratch{nullptr, 0, 0};
+    TokenScratch scratch{nullptr, 0, 0, false};
     ReserveScratch(scanner, &scratch);
     uint8_t columnByte = 0;
     TokenCode token;
@@ -74,7 +96,10 @@ unsigned char *TokeniseState(SourceScanner *scanner, int *byteCount) {
     if (tokens == nullptr)
         ErrorAtLexer(scanner, "out of memory");
     std::memcpy(tokens, scratch.Start, static_cast<size_t>(MemUsed));
-    StackPop(scratch.Start, ReserveSpace);
+    if (scratch.OnHeap)
+        HeapFree(scratch.Start);
+    else
+        StackPop(scratch.Start, ReserveSpace);
     if (byteCount != nullptr)
         *byteCount = MemUsed;
     return tokens;
