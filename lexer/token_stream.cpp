@@ -68,7 +68,7 @@ void CursorInit(ParserCursor *cursor, const char *sourceText, unsigned char *tok
     cursor->SourceText = sourceText;
 }
 
-TokenCode GetRawToken(ParserCursor *cursor, ValueCell **value, bool advance) {
+TokenCode GetRawTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance) {
     unsigned char *pos;
     if (cursor->FileName != EmptyString) [[likely]] {
         SkipLineEnds(cursor);
@@ -83,15 +83,19 @@ TokenCode GetRawToken(ParserCursor *cursor, ValueCell **value, bool advance) {
     cursor->Column = pos[1];
     int valueSize = TokenValueSize(Token);
     if (valueSize > 0 && value != nullptr)
-        *value = HandOutValue(Token, pos + 2, valueSize);
+        *value = HandOutTokenValue(Token, pos + 2);
     if (advance && !IsBufferEnd(Token))
         cursor->Pos = pos + 2 + valueSize;
     return Token;
 }
 
-TokenCode GetToken(ParserCursor *cursor, ValueCell **value, bool advance) {
+ValueCell *HandOutTokenValue(TokenCode token, const unsigned char *inlineValue) {
+    return HandOutValue(token, inlineValue, TokenValueSize(token));
+}
+
+// The token just read is a conditional directive or lies in an inactive section.
+TokenCode GetTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance, TokenCode token) {
     for (;;) {
-        TokenCode token = GetRawToken(cursor, value, advance);
         if (IsConditionalDirective(token)) {
             if (!advance)
                 ConsumeLookedAt(cursor);
@@ -102,6 +106,7 @@ TokenCode GetToken(ParserCursor *cursor, ValueCell **value, bool advance) {
         } else {
             return token;
         }
+        token = GetRawToken(cursor, value, advance);
     }
 }
 

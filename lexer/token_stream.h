@@ -2,6 +2,7 @@
 // function and macro bodies, and interactive input lines. Tested in tests/unit/token_stream_test.cpp.
 #pragma once
 #include <cstdint>
+#include "core/internal_check.h"
 #include "core/shared_strings.h"
 #include "lexer/tokens.h"
 
@@ -48,8 +49,41 @@ inline void CursorCopyPosition(ParserCursor *destination, const ParserCursor *so
     destination->IfTakenDepth = source->IfTakenDepth;
 }
 
-TokenCode GetToken(ParserCursor *cursor, ValueCell **value, bool advance);
-TokenCode GetRawToken(ParserCursor *cursor, ValueCell **value, bool advance);
+// The out-of-line parts of the two readers below: interactive cursors and line ends, the value
+// of a literal or identifier, conditional directives and inactive sections.
+TokenCode GetRawTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance);
+ValueCell *HandOutTokenValue(TokenCode token, const unsigned char *inlineValue);
+TokenCode GetTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance, TokenCode token);
+
+inline bool IsTokenBufferEnd(TokenCode token) { return token == TokenEndOfSource || token == TokenEndOfFunction; }
+
+// Reading a token is the interpreter's commonest step, so the case of a token in a text (not an
+// interactive line) that is not a line end is read here in line.
+inline TokenCode GetRawToken(ParserCursor *cursor, ValueCell **value, bool advance) {
+    unsigned char *pos = cursor->Pos;
+    if (cursor->FileName == EmptyString || pos[0] == TokenEndOfLine) [[unlikely]]
+        return GetRawTokenSlow(cursor, value, advance);
+    auto Token = static_cast<TokenCode>(pos[0]);
+    INTERNAL_CHECK("lex", Token >= TokenNone && Token <= TokenEndOfFunction);
+    TokenCode token = Token;
+    cursor->Column = pos[1];
+    int valueSize = TokenValueSize(token);
+    if (valueSize > 0 && value != nullptr)
+        *value = HandOutTokenValue(token, pos + 2);
+    if (advance && !IsTokenBufferEnd(token))
+        cursor->Pos = pos + 2 + valueSize;
+    return token;
+}
+
+// GetRawToken with the conditional directives handled and inactive sections passed over.
+inline TokenCode GetToken(ParserCursor *cursor, ValueCell **value, bool advance) {
+    TokenCode token = GetRawToken(cursor, value, advance);
+    bool directive = token >= TokenDirectiveIf && token <= TokenDirectiveEndif;
+    if (!directive && cursor->IfTakenDepth >= cursor->IfDepth) [[likely]]
+        return token;
+    return GetTokenSlow(cursor, value, advance, token);
+}
+
 TokenCode PeekRawToken(ParserCursor *cursor);
 void SkipRestOfLine(ParserCursor *cursor);
 unsigned char *CopyTokens(ParserCursor *start, ParserCursor *end);
