@@ -33,45 +33,7 @@ void PoolCleanup() {
     Pool = PoolState{};
 }
 
-void *StackAlloc(int size) {
-    if (size < 0)
-        return nullptr;
-    auto rounded = static_cast<uintptr_t>(RoundToGranule(size));
-    unsigned char *old = Pool.HeapStackTop;
-    // A frame mark may stand in the reserved word above the limit.
-    if (old > Pool.PoolLimit || rounded > static_cast<uintptr_t>(Pool.PoolLimit - old))
-        return nullptr;
-    Pool.HeapStackTop = old + rounded;
-    std::memset(old, 0, static_cast<size_t>(size));
-    return old;
-}
-
 void StackAdvance(int size) { Pool.HeapStackTop += RoundToGranule(size); }
-
-bool StackPop(void *address, int size) {
-    auto rounded = RoundToGranule(size);
-    if (size < 0 || rounded > Pool.HeapStackTop - Pool.PoolBase)
-        return false;
-    unsigned char *HeapStackTop = Pool.HeapStackTop -= rounded;
-    void *Addr = address;
-    INTERNAL_CHECK("heap", Addr == NULL || HeapStackTop == Addr);
-    return true;
-}
-
-void StackPushFrame() {
-    StorePointer(Pool.HeapStackTop, Pool.FrameMark);
-    Pool.FrameMark = Pool.HeapStackTop;
-    Pool.HeapStackTop += STACK_GRANULE;
-}
-
-bool StackPopFrame() {
-    unsigned char *previous = LoadPointer(Pool.FrameMark);
-    if (previous == nullptr)
-        return false;
-    Pool.HeapStackTop = Pool.FrameMark;
-    Pool.FrameMark = previous;
-    return true;
-}
 
 void *HeapAlloc(size_t size) { return std::calloc(size == 0 ? 1 : size, 1); }
 

@@ -340,7 +340,7 @@ const char *OperatorText(TokenCode token) { return token <= TokenCloseParen ? Op
 
 void ExpressionStackPushOperator(ParserCursor *cursor, ExprStackNode **top, OperatorOrder order, TokenCode token,
                                  int level) {
-    auto *node = new (PoolGet(cursor, sizeof(ExprStackNode), false)) ExprStackNode{};
+    auto *node = new (StackGetUncleared(cursor, sizeof(ExprStackNode))) ExprStackNode{};
     node->Next = *top;
     node->Token = token;
     node->Level = static_cast<uint16_t>(level);

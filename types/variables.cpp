@@ -112,12 +112,7 @@ ValueCell *StackCopyOf(ParserCursor *cursor, const unsigned char *source, int n)
 
 }  // namespace
 
-void *PoolGet(ParserCursor *cursor, int size, bool onHeap) {
-    void *memory = onHeap ? HeapAlloc(static_cast<size_t>(size)) : StackAlloc(size);
-    if (memory == nullptr)
-        ErrorAtCursor(cursor, "out of memory");
-    return memory;
-}
+void PoolExhausted(ParserCursor *cursor) { ErrorAtCursor(cursor, "out of memory"); }
 
 ValueCell *ValueAllocData(ParserCursor *cursor, int dataSize, bool isLValue, ValueCell *owner, bool onHeap) {
     auto *block = static_cast<unsigned char *>(PoolGet(cursor, VALUE_CELL_SIZE + dataSize, onHeap));
