@@ -78,9 +78,10 @@ int ReadArguments(ParserCursor *cursor, CallArguments *call) {
 }
 
 // A call that is not run (skipped code, a decided "&&"): its arguments are only parsed and the
-// name is not looked up. The int 0 stands in for the result.
+// name is not looked up. In a decided "&&" the int 0 stands in for the result.
 void SkipCall(ParserCursor *cursor, ExprStackNode **top, SharedString name) {
-    PushIntResult(cursor, top, 0);
+    if (cursor->CurrentMode == ModeExecute)  // code that is not run keeps no expression stack
+        PushIntResult(cursor, top, 0);
     ExecMode mode = cursor->CurrentMode;
     cursor->CurrentMode = ModeSkip;
     CallArguments call{name, nullptr, nullptr, 0, false};

@@ -55,9 +55,15 @@ constexpr int AssignmentLevel = 2;
 // 998 brackets open at once.
 constexpr int MaxBracketLevel = UnsetIgnoreLevel - 2 * BracketLevelStep;
 
-// The state of one ExpressionParse call.
+// The state of one ExpressionParse call. Code that is not run (the cursor is not in
+// ModeExecute; the mode stays for the whole expression) is read with the same checks but
+// without the stack: nothing there is ever evaluated, so only the grammar state is kept.
 struct ExpressionReader {
     ParserCursor *Cursor;
+    bool Running;                  // the cursor's mode is ModeExecute: operands and operators are stacked
+    bool ReadSomething = false;    // not running: an operand or operator was read
+    bool SizeofBefore = false;     // not running: the token before this one was the prefix sizeof
+    bool SizeofRead = false;       // not running: this token is the prefix sizeof
     ExprStackNode *Top = nullptr;
     bool PrefixExpected = true;    // a value or a prefix operator comes next
     int BracketLevel = 0;          // BracketLevelStep per open "(" bracket or "[" index
@@ -73,6 +79,8 @@ void OpenBracket(ExpressionReader *reader) {
 }
 
 void Collapse(ExpressionReader *reader, int targetLevel) {
+    if (!reader->Running)
+        return;
     ExpressionStackCollapse(reader->Cursor, &reader->Top, targetLevel, &reader->IgnoreLevel);
 }
 
@@ -113,14 +121,41 @@ void ReadCast(ExpressionReader *reader) {
     if (GetToken(cursor, nullptr, true) != TokenCloseParen)
         ErrorAtCursor(cursor, "brackets not closed");
     reader->LocalLevel = OperatorTable[TokenCast].PrefixLevel + reader->BracketLevel;
+    if (!reader->Running) {
+        reader->ReadSomething = true;
+        return;
+    }
     Collapse(reader, reader->LocalLevel + 1);
     PushTypeValue(cursor, &reader->Top, type);
     ExpressionStackPushOperator(&openBracket, &reader->Top, OrderInfix, TokenCast, reader->LocalLevel);
 }
 
 bool TopIsSizeof(const ExpressionReader *reader) {
+    if (!reader->Running)
+        return reader->SizeofBefore;
     const ExprStackNode *top = reader->Top;
     return top != nullptr && top->Order == OrderPrefix && top->Token == TokenSizeof;
+}
+
+// Pushes an operator at the reader's level (when running).
+void PushOperator(ExpressionReader *reader, OperatorOrder order, TokenCode token) {
+    if (!reader->Running) {
+        reader->ReadSomething = true;
+        return;
+    }
+    ExpressionStackPushOperator(reader->Cursor, &reader->Top, order, token, reader->LocalLevel);
+}
+
+// An operand: a copy of a literal, the placeholder 0 of an operand not evaluated, a type name.
+void PushOperand(ExpressionReader *reader, ValueCell *literal) {
+    if (!reader->Running) {
+        reader->ReadSomething = true;
+        return;
+    }
+    if (literal != nullptr)
+        PushCopyOfValue(reader->Cursor, &reader->Top, literal);
+    else
+        PushIntResult(reader->Cursor, &reader->Top, 0);
 }
 
 // An operator where a value is expected: a prefix operator, a bracket or a cast.
@@ -132,7 +167,8 @@ void ReadPrefixOperator(ExpressionReader *reader, TokenCode token) {
     reader->LocalLevel = prefixLevel + reader->BracketLevel;
     if (token != TokenOpenParen) {
         Collapse(reader, reader->LocalLevel);
-        ExpressionStackPushOperator(cursor, &reader->Top, OrderPrefix, token, reader->LocalLevel);
+        PushOperator(reader, OrderPrefix, token);
+        reader->SizeofRead = token == TokenSizeof;
     } else if (IsTypeWordToken(GetToken(cursor, nullptr, false)) && !TopIsSizeof(reader)) {
         ReadCast(reader);
     } else {
@@ -166,7 +202,7 @@ bool ReadOperatorAfterValue(ExpressionReader *reader, TokenCode token, const Par
     } else if (levels.PostfixLevel != 0) {
         reader->LocalLevel = levels.PostfixLevel + reader->BracketLevel;
         Collapse(reader, reader->LocalLevel);
-        ExpressionStackPushOperator(cursor, &reader->Top, OrderPostfix, token, reader->LocalLevel);
+        PushOperator(reader, OrderPostfix, token);
     } else if (levels.InfixLevel != 0) {
         reader->LocalLevel = levels.InfixLevel + reader->BracketLevel;
         Collapse(reader, levels.InfixLevel == AssignmentLevel ? reader->LocalLevel + 1 : reader->LocalLevel);
@@ -174,9 +210,9 @@ bool ReadOperatorAfterValue(ExpressionReader *reader, TokenCode token, const Par
             ReadMemberAccess(cursor, &reader->Top, token, Evaluating(reader));
             return true;
         }
-        if (token == TokenLogicalAnd || token == TokenLogicalOr)
+        if (reader->Running && (token == TokenLogicalAnd || token == TokenLogicalOr))
             DecideShortCircuit(reader, token);
-        ExpressionStackPushOperator(cursor, &reader->Top, OrderInfix, token, reader->LocalLevel);
+        PushOperator(reader, OrderInfix, token);
         reader->PrefixExpected = true;
         if (token == TokenQuestion)
             reader->ConditionalDepth++;
@@ -212,8 +248,9 @@ void ReadIdentifier(ExpressionReader *reader, SharedString name) {
     bool evaluate = Evaluating(reader);
     if (GetToken(cursor, nullptr, false) == TokenOpenParen) {
         CallFunction(cursor, &reader->Top, name, evaluate);
+        reader->ReadSomething = true;
     } else if (!evaluate) {
-        PushIntResult(cursor, &reader->Top, 0);
+        PushOperand(reader, nullptr);
     } else {
         ValueCell *variable;
         VarLookup(cursor, name, &variable);
@@ -232,6 +269,8 @@ bool ReadExpressionToken(ExpressionReader *reader) {
     ParserCursor before;
     CursorCopy(&before, cursor);
     ValueCell *value = nullptr;
+    reader->SizeofBefore = reader->SizeofRead;
+    reader->SizeofRead = false;
     TokenCode token = GetToken(cursor, &value, true);
     if (IsOperatorToken(reader, token)) {
         if (!reader->PrefixExpected)
@@ -242,7 +281,7 @@ bool ReadExpressionToken(ExpressionReader *reader) {
     } else if (token >= TokenIntegerLiteral && token <= TokenCharLiteral) {
         if (!reader->PrefixExpected)
             ErrorAtCursor(cursor, "value not expected here");
-        PushCopyOfValue(cursor, &reader->Top, value);  // also while skipping: a literal is its own placeholder
+        PushOperand(reader, value);  // also while skipping: a literal is its own placeholder
         reader->PrefixExpected = false;
     } else if (IsTypeWordToken(token)) {
         // A type name as a value: the operand of sizeof(type)
@@ -252,7 +291,9 @@ bool ReadExpressionToken(ExpressionReader *reader) {
         TypeDesc *type;
         SharedString name;
         ParseTypeAndName(cursor, &type, &name, nullptr);
-        PushTypeValue(cursor, &reader->Top, type);
+        if (reader->Running)
+            PushTypeValue(cursor, &reader->Top, type);
+        reader->ReadSomething = true;
         reader->PrefixExpected = false;
     } else {
         CursorCopy(cursor, &before);
@@ -267,6 +308,8 @@ bool FinishExpression(ExpressionReader *reader, unsigned char *stackAtEntry, Val
     ParserCursor *cursor = reader->Cursor;
     if (reader->BracketLevel > 0)
         ErrorAtCursor(cursor, "brackets not closed");
+    if (!reader->Running)
+        return reader->ReadSomething;
     Collapse(reader, 0);
     ExprStackNode *top = reader->Top;
     if (top == nullptr)
@@ -376,7 +419,7 @@ void ExpressionStackCollapse(ParserCursor *cursor, ExprStackNode **top, int targ
 // a ")" or "]" closing no bracket of its own, a ":" outside a conditional, ...).
 bool ExpressionParse(ParserCursor *cursor, ValueCell **result) {
     HostStackCheck(cursor);
-    ExpressionReader reader{cursor};
+    ExpressionReader reader{cursor, cursor->CurrentMode == ModeExecute};
     unsigned char *stackAtEntry = Pool.HeapStackTop;
     while (ReadExpressionToken(&reader)) {
     }
