@@ -189,12 +189,12 @@ void DecideShortCircuit(ExpressionReader *reader, TokenCode token) {
 
 // An operator after a value: a closing bracket, a postfix, infix or member operator. False when
 // the expression ends before it (a ")" or "]" that closes no bracket of this expression).
-bool ReadOperatorAfterValue(ExpressionReader *reader, TokenCode token, const ParserCursor *before) {
+bool ReadOperatorAfterValue(ExpressionReader *reader, TokenCode token, const CursorPlace &before) {
     ParserCursor *cursor = reader->Cursor;
     const OperatorLevels &levels = OperatorTable[token];
     if (token == TokenCloseParen || token == TokenCloseSquare) {
         if (reader->BracketLevel == 0) {
-            CursorCopy(cursor, before);
+            CursorReturnTo(cursor, before);
             return false;
         }
         Collapse(reader, reader->BracketLevel);
@@ -266,15 +266,14 @@ void ReadIdentifier(ExpressionReader *reader, SharedString name) {
 // that token is un-read.
 bool ReadExpressionToken(ExpressionReader *reader) {
     ParserCursor *cursor = reader->Cursor;
-    ParserCursor before;
-    CursorCopy(&before, cursor);
+    CursorPlace before = CursorPlaceOf(cursor);
     ValueCell *value = nullptr;
     reader->SizeofBefore = reader->SizeofRead;
     reader->SizeofRead = false;
     TokenCode token = GetToken(cursor, &value, true);
     if (IsOperatorToken(reader, token)) {
         if (!reader->PrefixExpected)
-            return ReadOperatorAfterValue(reader, token, &before);
+            return ReadOperatorAfterValue(reader, token, before);
         ReadPrefixOperator(reader, token);
     } else if (token == TokenIdentifier) {
         ReadIdentifier(reader, LoadValue<SharedString>(value->Data));
@@ -287,7 +286,7 @@ bool ReadExpressionToken(ExpressionReader *reader) {
         // A type name as a value: the operand of sizeof(type)
         if (!reader->PrefixExpected)
             ErrorAtCursor(cursor, "type not expected here");
-        CursorCopy(cursor, &before);
+        CursorReturnTo(cursor, before);
         TypeDesc *type;
         SharedString name;
         ParseTypeAndName(cursor, &type, &name, nullptr);
@@ -296,7 +295,7 @@ bool ReadExpressionToken(ExpressionReader *reader) {
         reader->ReadSomething = true;
         reader->PrefixExpected = false;
     } else {
-        CursorCopy(cursor, &before);
+        CursorReturnTo(cursor, before);
         return false;
     }
     return true;

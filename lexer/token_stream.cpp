@@ -20,25 +20,42 @@ bool IsBufferEnd(TokenCode token) { return token == TokenEndOfSource || token ==
 
 bool IsConditionalDirective(TokenCode token) { return token >= TokenDirectiveIf && token <= TokenDirectiveEndif; }
 
-TypeDesc *LiteralType(TokenCode token) {
-    switch (token) {
-    case TokenIntegerLiteral: return &IntType;
-#ifndef TARVO_INTEGER_ONLY
-    case TokenFloatLiteral: return &DoubleType;
-#endif
-    case TokenStringLiteral: return CharPointerType;
-    case TokenCharLiteral: return &CharType;
-    default: return nullptr;  // an identifier's value is its name
-    }
-}
+}  // namespace
 
-ValueCell *HandOutValue(TokenCode token, const unsigned char *inlineValue, int valueSize) {
-    LexerValue.Type = LiteralType(token);
-    std::memcpy(LexerValue.Data, inlineValue, static_cast<size_t>(valueSize));
+// Fixed-size copies per kind: this runs for every identifier and literal read.
+ValueCell *HandOutTokenValue(TokenCode token, const unsigned char *inlineValue) {
+    switch (token) {
+    case TokenIdentifier:  // an identifier's value is its name
+        LexerValue.Type = nullptr;
+        std::memcpy(LexerValue.Data, inlineValue, sizeof(void *));
+        break;
+    case TokenIntegerLiteral:
+        LexerValue.Type = &IntType;
+        std::memcpy(LexerValue.Data, inlineValue, 4);
+        break;
+    case TokenFloatLiteral:
+#ifndef TARVO_INTEGER_ONLY
+        LexerValue.Type = &DoubleType;
+#else
+        LexerValue.Type = nullptr;
+#endif
+        std::memcpy(LexerValue.Data, inlineValue, 8);
+        break;
+    case TokenStringLiteral:
+        LexerValue.Type = CharPointerType;
+        std::memcpy(LexerValue.Data, inlineValue, sizeof(void *));
+        break;
+    default:
+        LexerValue.Type = &CharType;
+        LexerValue.Data[0] = inlineValue[0];
+        break;
+    }
     LexerValue.LValueOwner = nullptr;
     LexerValue.DataOnHeap = LexerValue.DataOnStack = LexerValue.IsAssignable = 0;
     return &LexerValue;
 }
+
+namespace {
 
 // Consumes the token at Pos, which has only been looked at.
 void ConsumeLookedAt(ParserCursor *cursor) {
@@ -87,10 +104,6 @@ TokenCode GetRawTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance)
     if (advance && !IsBufferEnd(Token))
         cursor->Pos = pos + 2 + valueSize;
     return Token;
-}
-
-ValueCell *HandOutTokenValue(TokenCode token, const unsigned char *inlineValue) {
-    return HandOutValue(token, inlineValue, TokenValueSize(token));
 }
 
 // The token just read is a conditional directive or lies in an inactive section.

@@ -49,6 +49,27 @@ inline void CursorCopyPosition(ParserCursor *destination, const ParserCursor *so
     destination->IfTakenDepth = source->IfTakenDepth;
 }
 
+// Where a cursor stands: all that reading tokens changes, so restoring it un-reads them. Cheaper
+// to keep than a whole cursor copy on paths that put a token back.
+struct CursorPlace {
+    unsigned char *Pos;
+    int16_t Line;
+    int16_t Column;
+    int16_t IfDepth;
+    int16_t IfTakenDepth;
+};
+
+inline CursorPlace CursorPlaceOf(const ParserCursor *cursor) {
+    return {cursor->Pos, cursor->Line, cursor->Column, cursor->IfDepth, cursor->IfTakenDepth};
+}
+inline void CursorReturnTo(ParserCursor *cursor, const CursorPlace &place) {
+    cursor->Pos = place.Pos;
+    cursor->Line = place.Line;
+    cursor->Column = place.Column;
+    cursor->IfDepth = place.IfDepth;
+    cursor->IfTakenDepth = place.IfTakenDepth;
+}
+
 // The out-of-line parts of the two readers below: interactive cursors and line ends, the value
 // of a literal or identifier, conditional directives and inactive sections.
 TokenCode GetRawTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance);

@@ -29,7 +29,7 @@ void InterpretExpressionStatement(ParserCursor *cursor) {
 // A name that is neither visible nor followed by ':' but by another identifier is a declaration
 // whose typedef has not run: a function body is parsed in ModeSkip when it is defined, before
 // its local typedefs exist. Returns whether the closing ';' is still to be read.
-bool InterpretIdentifierStatement(ParserCursor *cursor, const ParserCursor *start, SharedString name) {
+bool InterpretIdentifierStatement(ParserCursor *cursor, const CursorPlace &start, SharedString name) {
     ValueCell *visible = VisibleValue(name);
     if (visible == nullptr) {
         TokenCode next = GetToken(cursor, nullptr, false);
@@ -40,14 +40,14 @@ bool InterpretIdentifierStatement(ParserCursor *cursor, const ParserCursor *star
             return false;
         }
         if (next == TokenIdentifier && !ModeDefinesNames(cursor->CurrentMode)) {
-            CursorCopy(cursor, start);
+            CursorReturnTo(cursor, start);
             return InterpretDeclaration(cursor, TokenIdentifier);
         }
     } else if (visible->Type->Kind == KindTypeName) {
-        CursorCopy(cursor, start);
+        CursorReturnTo(cursor, start);
         return InterpretDeclaration(cursor, TokenIdentifier);
     }
-    CursorCopy(cursor, start);
+    CursorReturnTo(cursor, start);
     InterpretExpressionStatement(cursor);
     return true;
 }
@@ -155,21 +155,20 @@ StatementResult InterpretStatement(ParserCursor *cursor, bool checkSemicolon) {
     // back keeps the new line's numbering.
     if (cursor->Pos == nullptr && GetToken(cursor, nullptr, false) == TokenEndOfSource)
         return StatementAtEnd;
-    ParserCursor start;
-    CursorCopy(&start, cursor);
+    CursorPlace start = CursorPlaceOf(cursor);
     ValueCell *value;
     TokenCode token = GetToken(cursor, &value, true);
     bool needsSemicolon = true;
     switch (token) {
     case TokenIdentifier:
-        needsSemicolon = InterpretIdentifierStatement(cursor, &start, IdentifierValueName(value));
+        needsSemicolon = InterpretIdentifierStatement(cursor, start, IdentifierValueName(value));
         break;
     case TokenAmpersand:
     case TokenStar:
     case TokenPlusPlus:
     case TokenMinusMinus:
     case TokenOpenParen:
-        CursorCopy(cursor, &start);
+        CursorReturnTo(cursor, start);
         InterpretExpressionStatement(cursor);
         break;
     case TokenOpenBrace:
@@ -192,7 +191,7 @@ StatementResult InterpretStatement(ParserCursor *cursor, bool checkSemicolon) {
     case TokenKeywordStruct:
     case TokenKeywordUnion:
     case TokenKeywordUnsigned:
-        CursorCopy(cursor, &start);
+        CursorReturnTo(cursor, start);
         needsSemicolon = InterpretDeclaration(cursor, token);
         break;
     case TokenKeywordTypedef: DefineTypedef(cursor); break;
@@ -236,7 +235,7 @@ StatementResult InterpretStatement(ParserCursor *cursor, bool checkSemicolon) {
         break;
     case TokenKeywordDelete: InterpretDelete(cursor); break;
     case TokenEndOfSource: return StatementAtEnd;
-    default: CursorCopy(cursor, &start); return StatementAbsent;
+    default: CursorReturnTo(cursor, start); return StatementAbsent;
     }
     if (needsSemicolon && checkSemicolon)
         ExpectToken(cursor, TokenSemicolon, "';' expected");
