@@ -262,9 +262,7 @@ unsigned char *PointerTarget(ParserCursor *, ValueCell *pointer, ValueCell **cel
 void FramePush(ParserCursor *cursor, SharedString functionName, int parameterSlots) {
     StackPushFrame();
     int size = static_cast<int>(sizeof(CallFrame) + sizeof(ValueCell *) * parameterSlots);
-    auto *memory = static_cast<unsigned char *>(StackAlloc(size));
-    if (memory == nullptr)
-        ErrorAtCursor(cursor, "out of memory");
+    auto *memory = static_cast<unsigned char *>(StackGetUncleared(cursor, size));
     auto *frame = new (memory) CallFrame{};
     CursorCopy(&frame->ReturnCursor, cursor);
     frame->FunctionName = functionName;
