@@ -69,6 +69,10 @@ ValueCell *PushNewValueOfType(ParserCursor *cursor, ExprStackNode **top, TypeDes
 // The source is never in the space the copy takes: operands stay allocated until their result
 // is settled, and literals come from the lexer's own cell.
 void PushCopyOfValue(ParserCursor *cursor, ExprStackNode **top, ValueCell *value) {
+    if (value->Type == &IntType && !value->IsAssignable && value->LValueOwner == nullptr) {  // an int literal
+        PushIntResult(cursor, top, LoadInt(value->Data));
+        return;
+    }
     int dataSize = SizeOfValue(value, false);
     int copySize = SizeOfValue(value, true);
     ValueCell *copy = PushCellBlock(cursor, top, value->Type, dataSize, copySize < dataSize);

@@ -78,12 +78,19 @@ TokenCode GetTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance, To
 
 inline bool IsTokenBufferEnd(TokenCode token) { return token == TokenEndOfSource || token == TokenEndOfFunction; }
 
-// Reading a token is the interpreter's commonest step, so the case of a token in a text (not an
-// interactive line) that is not a line end is read here in line.
+// Reading a token is the interpreter's commonest step, so a token in a text (not an interactive
+// line) is read here in line.
 inline TokenCode GetRawToken(ParserCursor *cursor, ValueCell **value, bool advance) {
-    unsigned char *pos = cursor->Pos;
-    if (cursor->FileName == EmptyString || pos[0] == TokenEndOfLine) [[unlikely]]
+    if (cursor->FileName == EmptyString) [[unlikely]]
         return GetRawTokenSlow(cursor, value, advance);
+    unsigned char *pos = cursor->Pos;
+    if (pos[0] == TokenEndOfLine) {  // line ends are passed over whether or not the token is taken
+        do {
+            cursor->Line++;
+            pos += 2;
+        } while (pos[0] == TokenEndOfLine);
+        cursor->Pos = pos;
+    }
     auto Token = static_cast<TokenCode>(pos[0]);
     INTERNAL_CHECK("lex", Token >= TokenNone && Token <= TokenEndOfFunction);
     TokenCode token = Token;
