@@ -102,7 +102,7 @@ void PushCallFrame(ParserCursor *cursor, SharedString name, ValueCell *result, i
 }
 
 // Runs an interpreted function's body on a copy of its body cursor, in a frame of its own where
-// the parameters are writable locals made from their slots (unnamed ones are not defined).
+// the parameters are writable locals over their slots (unnamed ones are not defined).
 void RunFunctionBody(ParserCursor *cursor, SharedString name, FunctionInfo *info, ValueCell *result,
                      ValueCell **slots, int count) {
     if (info->BodyCursor.Pos == nullptr)
@@ -112,7 +112,7 @@ void RunFunctionBody(ParserCursor *cursor, SharedString name, FunctionInfo *info
     PushCallFrame(cursor, name, result, count);
     for (int i = 0; i < info->ParameterCount; i++)
         if (info->ParameterNames[i] != EmptyString)
-            VarDefine(&body, info->ParameterNames[i], slots[i], info->ParameterTypes[i], true);
+            VarDefineOwnCell(&body, info->ParameterNames[i], slots[i]);
     if (InterpretStatement(&body, true) != StatementParsed)
         ErrorAtCursor(&body, "function body expected");
     if (body.CurrentMode == ModeExecute && info->ResultType != &VoidType)

@@ -201,6 +201,12 @@ ValueCell *VarDefine(ParserCursor *cursor, SharedString name, ValueCell *initial
     return cell;
 }
 
+void VarDefineOwnCell(ParserCursor *cursor, SharedString name, ValueCell *cell) {
+    cell->IsAssignable = true;
+    cell->LValueOwner = nullptr;
+    InsertDefinition(cursor, name, cell);
+}
+
 // A declaration executed again in the same scope (a loop body, a goto back) keeps its variable.
 ValueCell *VarDefineOnce(ParserCursor *cursor, SharedString name, TypeDesc *type, bool isStatic, bool *firstVisit) {
     *firstVisit = false;

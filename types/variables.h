@@ -64,6 +64,8 @@ void ValuePop(ParserCursor *cursor, ValueCell *cell);
 void ValueFree(ValueCell *cell);
 
 ValueCell *VarDefine(ParserCursor *cursor, SharedString name, ValueCell *initialValue, TypeDesc *type, bool writable);
+// Defines name over a cell the running call already owns (a parameter slot), without a copy.
+void VarDefineOwnCell(ParserCursor *cursor, SharedString name, ValueCell *cell);
 ValueCell *VarDefineOnce(ParserCursor *cursor, SharedString name, TypeDesc *type, bool isStatic, bool *firstVisit);
 void VarDefineOver(ParserCursor *cursor, const char *name, TypeDesc *type, void *storage, bool writable);
 bool VarIsDefined(SharedString name);
