@@ -17,7 +17,10 @@ void TableSetup(SymbolTable *table, SymbolEntry **buckets, int size, bool entrie
 bool TableInsert(SymbolTable *table, SharedString key, ValueCell *value, SharedString file, int line, int column) {
     if (TableFind(table, key) != nullptr)
         return false;
-    auto *entry = static_cast<SymbolEntry *>(PoolGet(nullptr, sizeof(SymbolEntry), table->EntriesOnHeap));
+    // Every field is written below, so stack entries need no clearing.
+    void *memory = table->EntriesOnHeap ? PoolGet(nullptr, sizeof(SymbolEntry), true)
+                                        : StackGetUncleared(nullptr, sizeof(SymbolEntry));
+    auto *entry = static_cast<SymbolEntry *>(memory);
     SymbolEntry **bucket = TableBucketOf(table, key);
     entry->DefFile = file;
     entry->DefLine = static_cast<uint16_t>(line);
