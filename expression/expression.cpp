@@ -78,8 +78,16 @@ void OpenBracket(ExpressionReader *reader) {
     reader->BracketLevel += BracketLevelStep;
 }
 
+// Most calls find nothing to apply: that is decided here without the full collapse.
 void Collapse(ExpressionReader *reader, int targetLevel) {
     if (!reader->Running)
+        return;
+    const ExprStackNode *top = reader->Top;
+    if (top == nullptr || top->Next == nullptr)
+        return;
+    const ExprStackNode *op = top->Order != OrderNone ? top : top->Next;
+    bool operandPending = op == top && op->Order != OrderPostfix;
+    if (op->Order != OrderNone && (op->Level < targetLevel || operandPending))
         return;
     ExpressionStackCollapse(reader->Cursor, &reader->Top, targetLevel, &reader->IgnoreLevel);
 }
