@@ -109,6 +109,7 @@ void RunFunctionBody(ParserCursor *cursor, SharedString name, FunctionInfo *info
         ErrorAtCursor(cursor, "'%s' is undefined", name);
     ParserCursor body;
     CursorCopy(&body, &info->BodyCursor);
+    body.ReadBefore = true;
     PushCallFrame(cursor, name, result, count);
     for (int i = 0; i < info->ParameterCount; i++)
         if (info->ParameterNames[i] != EmptyString)

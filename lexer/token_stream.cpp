@@ -83,6 +83,7 @@ void CursorInit(ParserCursor *cursor, const char *sourceText, unsigned char *tok
     cursor->IfDepth = 0;
     cursor->IfTakenDepth = 0;
     cursor->SourceText = sourceText;
+    cursor->ReadBefore = false;
 }
 
 TokenCode GetRawTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance) {
@@ -125,6 +126,62 @@ TokenCode GetTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance, To
 
 TokenCode PeekRawToken(ParserCursor *cursor) {
     return cursor->Pos != nullptr ? static_cast<TokenCode>(*cursor->Pos) : TokenEndOfSource;
+}
+
+namespace {
+
+// Words after which a case label may stand inside a statement rather than at its start.
+bool BeginsCompoundStatement(TokenCode token) {
+    switch (token) {
+    case TokenOpenBrace:
+    case TokenKeywordIf:
+    case TokenKeywordElse:
+    case TokenKeywordWhile:
+    case TokenKeywordDo:
+    case TokenKeywordFor:
+    case TokenKeywordSwitch:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel) {
+    if (!cursor->ReadBefore || cursor->FileName == EmptyString || cursor->IfTakenDepth < cursor->IfDepth)
+        return false;
+    unsigned char *pos = cursor->Pos;
+    int line = cursor->Line;
+    int column = cursor->Column;
+    for (int depth = 0;;) {
+        auto token = static_cast<TokenCode>(pos[0]);
+        if (token == TokenEndOfLine) {
+            line++;
+            pos += 2;
+            continue;
+        }
+        if ((token >= TokenDirectiveDefine && token <= TokenDirectiveEndif) || IsBufferEnd(token))
+            return false;
+        if (toNextLabel) {
+            if (token == TokenKeywordCase || token == TokenKeywordDefault || token == TokenCloseBrace)
+                break;
+            if (BeginsCompoundStatement(token))
+                return false;
+        } else if (token == TokenCloseBrace && depth-- == 0) {
+            break;
+        } else if (token == TokenOpenBrace) {
+            depth++;
+        }
+        column = pos[1];
+        pos += 2 + TokenValueSize(token);
+    }
+    if (pos == cursor->Pos)
+        return false;
+    cursor->Pos = pos;
+    cursor->Line = static_cast<int16_t>(line);
+    cursor->Column = static_cast<int16_t>(column);
+    return true;
 }
 
 void SkipRestOfLine(ParserCursor *cursor) {

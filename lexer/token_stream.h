@@ -29,6 +29,7 @@ struct ParserCursor {
     int16_t IfDepth;         // conditional sections open here
     int16_t IfTakenDepth;    // of those, how many (from the outermost) are active
     const char *SourceText;  // for error reports; null when there is none
+    bool ReadBefore;         // the tokens are a function body's copy, parsed whole when it was defined
 };
 
 struct InputLine {
@@ -113,6 +114,12 @@ inline TokenCode GetToken(ParserCursor *cursor, ValueCell **value, bool advance)
 }
 
 TokenCode PeekRawToken(ParserCursor *cursor);
+// In tokens read before (cursor->ReadBefore), passes the rest of the block the cursor is in, up
+// to its closing '}', by matching braces; or, with toNextLabel, the simple statements up to the
+// next "case" or "default" of this block (or its '}'), giving up at a '{' or a word that begins
+// a compound statement. False (the cursor unchanged) where it cannot be done so: an
+// interactive cursor, a directive or the end of the buffer on the way.
+bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel);
 void SkipRestOfLine(ParserCursor *cursor);
 unsigned char *CopyTokens(ParserCursor *start, ParserCursor *end);
 

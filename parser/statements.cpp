@@ -252,6 +252,25 @@ StatementResult InterpretStatementIf(ParserCursor *cursor, bool condition, bool 
     return result;
 }
 
+namespace {
+
+// Where the tokens were parsed whole before (a function body), the statements of a block that
+// cannot take effect in the cursor's mode are passed without being read: they can report
+// nothing new. In these modes the rest of the block is only parsed; a case search passes the
+// simple statements up to the next label.
+void PassStatementsWithoutEffect(ParserCursor *cursor) {
+    switch (cursor->CurrentMode) {
+    case ModeSkip:
+    case ModeBreak:
+    case ModeContinue:
+    case ModeReturn: PassBlockStatements(cursor, false); break;
+    case ModeCaseSearch: PassBlockStatements(cursor, true); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
 // block: "{" { statement } "}"   (opens no scope: its declarations belong to the running call)
 ExecMode InterpretBlock(ParserCursor *cursor, bool absorbOpenBrace, bool condition) {
     if (absorbOpenBrace)
@@ -260,8 +279,9 @@ ExecMode InterpretBlock(ParserCursor *cursor, bool absorbOpenBrace, bool conditi
     bool skipped = saved == ModeSkip || !condition;
     if (skipped)
         cursor->CurrentMode = ModeSkip;
-    while (InterpretStatement(cursor, true) == StatementParsed) {
-    }
+    do
+        PassStatementsWithoutEffect(cursor);
+    while (InterpretStatement(cursor, true) == StatementParsed);
     if (skipped)
         cursor->CurrentMode = saved;
     ExpectToken(cursor, TokenCloseBrace, "'}' expected");
