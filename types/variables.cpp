@@ -269,11 +269,12 @@ void FramePush(ParserCursor *cursor, SharedString functionName, int parameterSlo
     StackPushFrame();
     int size = static_cast<int>(sizeof(CallFrame) + sizeof(ValueCell *) * parameterSlots);
     auto *memory = static_cast<unsigned char *>(StackGetUncleared(cursor, size));
-    auto *frame = new (memory) CallFrame{};
+    auto *frame = new (memory) CallFrame;  // every field is set here: calls are a hot path
     CursorCopy(&frame->ReturnCursor, cursor);
     frame->FunctionName = functionName;
-    if (parameterSlots > 0)
-        frame->Params = new (memory + sizeof(CallFrame)) ValueCell *[parameterSlots]();
+    frame->ResultSlot = nullptr;
+    frame->Params = parameterSlots > 0 ? new (memory + sizeof(CallFrame)) ValueCell *[parameterSlots]() : nullptr;
+    frame->ParamCount = 0;
     TableSetup(&frame->Locals, frame->LocalBuckets, LOCAL_TABLE_SIZE, false);
     frame->Previous = TopFrame;
     TopFrame = frame;
