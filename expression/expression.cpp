@@ -249,7 +249,8 @@ void PushMacroValue(ParserCursor *cursor, ExprStackNode **top, MacroInfo *macro)
 }
 
 // identifier: a variable, a macro without parameters, or a call: identifier "(" arguments ")"
-void ReadIdentifier(ExpressionReader *reader, SharedString name) {
+// `known` is the name's visible value when the caller has looked it up already, else null.
+void ReadIdentifier(ExpressionReader *reader, SharedString name, ValueCell *known) {
     ParserCursor *cursor = reader->Cursor;
     if (!reader->PrefixExpected)
         ErrorAtCursor(cursor, "identifier not expected here");
@@ -260,8 +261,9 @@ void ReadIdentifier(ExpressionReader *reader, SharedString name) {
     } else if (!evaluate) {
         PushOperand(reader, nullptr);
     } else {
-        ValueCell *variable;
-        VarLookup(cursor, name, &variable);
+        ValueCell *variable = known;
+        if (variable == nullptr)
+            VarLookup(cursor, name, &variable);
         if (variable->Type->Kind == KindMacro)
             PushMacroValue(cursor, &reader->Top, MacroInfoOf(variable));
         else
@@ -284,7 +286,7 @@ bool ReadExpressionToken(ExpressionReader *reader) {
             return ReadOperatorAfterValue(reader, token, before);
         ReadPrefixOperator(reader, token);
     } else if (token == TokenIdentifier) {
-        ReadIdentifier(reader, LoadValue<SharedString>(value->Data));
+        ReadIdentifier(reader, LoadValue<SharedString>(value->Data), nullptr);
     } else if (token >= TokenIntegerLiteral && token <= TokenCharLiteral) {
         if (!reader->PrefixExpected)
             ErrorAtCursor(cursor, "value not expected here");
@@ -425,9 +427,16 @@ void ExpressionStackCollapse(ParserCursor *cursor, ExprStackNode **top, int targ
 // expression: operands and operators up to the first token that cannot continue it (",", ";",
 // a ")" or "]" closing no bracket of its own, a ":" outside a conditional, ...).
 bool ExpressionParse(ParserCursor *cursor, ValueCell **result) {
+    return ExpressionParseAfterName(cursor, nullptr, nullptr, result);
+}
+
+// With a null name, an ordinary expression.
+bool ExpressionParseAfterName(ParserCursor *cursor, SharedString name, ValueCell *variable, ValueCell **result) {
     HostStackCheck(cursor);
     ExpressionReader reader{cursor, cursor->CurrentMode == ModeExecute};
     unsigned char *stackAtEntry = Pool.HeapStackTop;
+    if (name != nullptr)
+        ReadIdentifier(&reader, name, variable);
     while (ReadExpressionToken(&reader)) {
     }
     return FinishExpression(&reader, stackAtEntry, result);

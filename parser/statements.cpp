@@ -46,6 +46,13 @@ bool InterpretIdentifierStatement(ParserCursor *cursor, const CursorPlace &start
     } else if (visible->Type->Kind == KindTypeName) {
         CursorReturnTo(cursor, start);
         return InterpretDeclaration(cursor, TokenIdentifier);
+    } else {
+        // The commonest statement, an expression that begins with a visible name (x = ...;):
+        // the reader goes on from the name without reading it again.
+        ValueCell *value;
+        if (ExpressionParseAfterName(cursor, name, visible, &value) && cursor->CurrentMode == ModeExecute)
+            ValuePop(cursor, value);
+        return true;
     }
     CursorReturnTo(cursor, start);
     InterpretExpressionStatement(cursor);
