@@ -16,7 +16,7 @@ namespace {
 
 // The two tokens that end a buffer (a text, or a copied body). Neither is ever advanced over
 // nor hidden by an inactive section, so no reader runs off the end of a buffer.
-bool IsBufferEnd(TokenCode token) { return token == TokenEndOfSource || token == TokenEndOfFunction; }
+constexpr bool IsBufferEnd(TokenCode token) { return token == TokenEndOfSource || token == TokenEndOfFunction; }
 
 bool IsConditionalDirective(TokenCode token) { return token >= TokenDirectiveIf && token <= TokenDirectiveEndif; }
 
@@ -130,21 +130,48 @@ TokenCode PeekRawToken(ParserCursor *cursor) {
 
 namespace {
 
-// Words after which a case label may stand inside a statement rather than at its start.
-bool BeginsCompoundStatement(TokenCode token) {
-    switch (token) {
-    case TokenOpenBrace:
-    case TokenKeywordIf:
-    case TokenKeywordElse:
-    case TokenKeywordWhile:
-    case TokenKeywordDo:
-    case TokenKeywordFor:
-    case TokenKeywordSwitch:
-        return true;
-    default:
-        return false;
+// What passing statements makes of each token code. Passing is a tight loop over many tokens,
+// so the decision is one table look-up for the common, ordinary token.
+enum PassKind : uint8_t {
+    PassOrdinary,
+    PassLineEnd,
+    PassOpenBrace,
+    PassCloseBrace,
+    PassLabel,     // case, default: where a case search stops
+    PassCompound,  // a word after which a case label may stand inside a statement
+    PassRefused,   // a directive or the end of a buffer: passing is not done
+};
+
+struct PassTable {
+    PassKind Kinds[256];
+    uint8_t Widths[256];  // bytes of the token in a buffer
+};
+
+constexpr PassTable MakePassTable() {
+    PassTable table{};
+    for (int code = 0; code < 256; code++) {
+        auto token = static_cast<TokenCode>(code);
+        table.Widths[code] = static_cast<uint8_t>(2 + TokenValueSize(token));
+        PassKind kind = code < TokenCodeCount ? PassOrdinary : PassRefused;
+        if (token == TokenEndOfLine)
+            kind = PassLineEnd;
+        else if (token == TokenOpenBrace)
+            kind = PassOpenBrace;
+        else if (token == TokenCloseBrace)
+            kind = PassCloseBrace;
+        else if (token == TokenKeywordCase || token == TokenKeywordDefault)
+            kind = PassLabel;
+        else if (token == TokenKeywordIf || token == TokenKeywordElse || token == TokenKeywordWhile ||
+                 token == TokenKeywordDo || token == TokenKeywordFor || token == TokenKeywordSwitch)
+            kind = PassCompound;
+        else if ((token >= TokenDirectiveDefine && token <= TokenDirectiveEndif) || IsBufferEnd(token))
+            kind = PassRefused;
+        table.Kinds[code] = kind;
     }
+    return table;
 }
+
+constexpr PassTable PassTokens = MakePassTable();
 
 }  // namespace
 
@@ -152,35 +179,42 @@ bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel) {
     if (!cursor->ReadBefore || cursor->FileName == EmptyString || cursor->IfTakenDepth < cursor->IfDepth)
         return false;
     unsigned char *pos = cursor->Pos;
+    const unsigned char *last = nullptr;  // the last token passed
     int line = cursor->Line;
-    int column = cursor->Column;
     for (int depth = 0;;) {
-        auto token = static_cast<TokenCode>(pos[0]);
-        if (token == TokenEndOfLine) {
+        unsigned char code = pos[0];
+        PassKind kind = PassTokens.Kinds[code];
+        if (kind == PassOrdinary) {
+            last = pos;
+            pos += PassTokens.Widths[code];
+            continue;
+        }
+        if (kind == PassLineEnd) {
             line++;
             pos += 2;
             continue;
         }
-        if ((token >= TokenDirectiveDefine && token <= TokenDirectiveEndif) || IsBufferEnd(token))
+        if (kind == PassRefused)
             return false;
         if (toNextLabel) {
-            if (token == TokenKeywordCase || token == TokenKeywordDefault || token == TokenCloseBrace)
+            if (kind == PassLabel || kind == PassCloseBrace)
                 break;
-            if (BeginsCompoundStatement(token))
+            if (kind == PassCompound || kind == PassOpenBrace)
                 return false;
-        } else if (token == TokenCloseBrace && depth-- == 0) {
+        } else if (kind == PassCloseBrace && depth-- == 0) {
             break;
-        } else if (token == TokenOpenBrace) {
+        } else if (kind == PassOpenBrace) {
             depth++;
         }
-        column = pos[1];
-        pos += 2 + TokenValueSize(token);
+        last = pos;
+        pos += PassTokens.Widths[code];
     }
     if (pos == cursor->Pos)
         return false;
     cursor->Pos = pos;
     cursor->Line = static_cast<int16_t>(line);
-    cursor->Column = static_cast<int16_t>(column);
+    if (last != nullptr)
+        cursor->Column = last[1];
     return true;
 }
 
