@@ -107,9 +107,10 @@ TokenCode GetRawTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance)
     return Token;
 }
 
-// The token just read is a conditional directive or lies in an inactive section.
-TokenCode GetTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance, TokenCode token) {
+// Every case of GetToken: conditional directives, inactive sections, interactive lines.
+TokenCode GetTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance) {
     for (;;) {
+        TokenCode token = GetRawToken(cursor, value, advance);
         if (IsConditionalDirective(token)) {
             if (!advance)
                 ConsumeLookedAt(cursor);
@@ -120,7 +121,6 @@ TokenCode GetTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance, To
         } else {
             return token;
         }
-        token = GetRawToken(cursor, value, advance);
     }
 }
 

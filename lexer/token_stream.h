@@ -71,46 +71,79 @@ inline void CursorReturnTo(ParserCursor *cursor, const CursorPlace &place) {
     cursor->IfTakenDepth = place.IfTakenDepth;
 }
 
-// The out-of-line parts of the two readers below: interactive cursors and line ends, the value
-// of a literal or identifier, conditional directives and inactive sections.
+// The out-of-line parts of the two readers below: interactive cursors, the value of a literal
+// or identifier, conditional directives and inactive sections, the ends of buffers.
 TokenCode GetRawTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance);
 ValueCell *HandOutTokenValue(TokenCode token, const unsigned char *inlineValue);
-TokenCode GetTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance, TokenCode token);
+TokenCode GetTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance);
 
-inline bool IsTokenBufferEnd(TokenCode token) { return token == TokenEndOfSource || token == TokenEndOfFunction; }
+constexpr bool IsTokenBufferEnd(TokenCode token) { return token == TokenEndOfSource || token == TokenEndOfFunction; }
 
-// Reading a token is the interpreter's commonest step, so a token in a text (not an interactive
-// line) is read here in line.
-inline TokenCode GetRawToken(ParserCursor *cursor, ValueCell **value, bool advance) {
-    if (cursor->FileName == EmptyString) [[unlikely]]
-        return GetRawTokenSlow(cursor, value, advance);
+// For the in-line readers: the inline value bytes of an ordinary token, or TokenReadSpecial for
+// the codes the out-of-line reader handles (line ends, conditional directives, buffer ends and
+// codes that are no token).
+constexpr uint8_t TokenReadSpecial = 0xFF;
+struct TokenReadTable {
+    uint8_t Kinds[256];
+};
+constexpr TokenReadTable MakeTokenReadTable() {
+    TokenReadTable table{};
+    for (int code = 0; code < 256; code++) {
+        auto token = static_cast<TokenCode>(code);
+        bool special = code >= TokenCodeCount || token == TokenEndOfLine || IsTokenBufferEnd(token) ||
+                       (token >= TokenDirectiveIf && token <= TokenDirectiveEndif);
+        table.Kinds[code] = special ? TokenReadSpecial : static_cast<uint8_t>(TokenValueSize(token));
+    }
+    return table;
+}
+inline constexpr TokenReadTable TokenReadKinds = MakeTokenReadTable();
+
+// Passes the line ends at the cursor of a text, counting lines; returns the position after them.
+inline unsigned char *PassLineEnds(ParserCursor *cursor) {
     unsigned char *pos = cursor->Pos;
-    if (pos[0] == TokenEndOfLine) {  // line ends are passed over whether or not the token is taken
+    if (pos[0] == TokenEndOfLine) {  // passed whether or not the token after them is taken
         do {
             cursor->Line++;
             pos += 2;
         } while (pos[0] == TokenEndOfLine);
         cursor->Pos = pos;
     }
-    auto Token = static_cast<TokenCode>(pos[0]);
-    INTERNAL_CHECK("lex", Token >= TokenNone && Token <= TokenEndOfFunction);
-    TokenCode token = Token;
+    return pos;
+}
+
+// Reads an ordinary token at pos (line ends passed); the caller has checked its kind.
+inline TokenCode ReadOrdinaryToken(ParserCursor *cursor, unsigned char *pos, unsigned valueSize, ValueCell **value,
+                                   bool advance) {
+    auto token = static_cast<TokenCode>(pos[0]);
     cursor->Column = pos[1];
-    int valueSize = TokenValueSize(token);
     if (valueSize > 0 && value != nullptr)
         *value = HandOutTokenValue(token, pos + 2);
-    if (advance && !IsTokenBufferEnd(token))
+    if (advance)
         cursor->Pos = pos + 2 + valueSize;
     return token;
 }
 
+// Reading a token is the interpreter's commonest step, so an ordinary token of a text (not an
+// interactive line) is read here in line.
+inline TokenCode GetRawToken(ParserCursor *cursor, ValueCell **value, bool advance) {
+    if (cursor->FileName != EmptyString) [[likely]] {
+        unsigned char *pos = PassLineEnds(cursor);
+        unsigned kind = TokenReadKinds.Kinds[pos[0]];
+        if (kind != TokenReadSpecial) [[likely]]
+            return ReadOrdinaryToken(cursor, pos, kind, value, advance);
+    }
+    return GetRawTokenSlow(cursor, value, advance);
+}
+
 // GetRawToken with the conditional directives handled and inactive sections passed over.
 inline TokenCode GetToken(ParserCursor *cursor, ValueCell **value, bool advance) {
-    TokenCode token = GetRawToken(cursor, value, advance);
-    bool directive = token >= TokenDirectiveIf && token <= TokenDirectiveEndif;
-    if (!directive && cursor->IfTakenDepth >= cursor->IfDepth) [[likely]]
-        return token;
-    return GetTokenSlow(cursor, value, advance, token);
+    if (cursor->FileName != EmptyString && cursor->IfTakenDepth >= cursor->IfDepth) [[likely]] {
+        unsigned char *pos = PassLineEnds(cursor);
+        unsigned kind = TokenReadKinds.Kinds[pos[0]];
+        if (kind != TokenReadSpecial) [[likely]]
+            return ReadOrdinaryToken(cursor, pos, kind, value, advance);
+    }
+    return GetTokenSlow(cursor, value, advance);
 }
 
 TokenCode PeekRawToken(ParserCursor *cursor);
