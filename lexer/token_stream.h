@@ -1,7 +1,9 @@
 // Reading tokens through a resumable cursor, with preprocessor conditionals, token copies for
 // function and macro bodies, and interactive input lines. Tested in tests/unit/token_stream_test.cpp.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include "core/internal_check.h"
 #include "core/shared_strings.h"
 #include "lexer/tokens.h"
@@ -18,16 +20,18 @@ enum ExecMode : int32_t {
     ModeGoto = 6,
 };
 
+// Line, Column, IfDepth and IfTakenDepth stand together: with Pos they are what reading tokens
+// changes (CursorPlace below), kept and restored as one block.
 struct ParserCursor {
     unsigned char *Pos;      // next token; null for an interactive cursor without a line yet
-    SharedString FileName;   // EmptyString marks interactive input
     int16_t Line;
     int16_t Column;          // column byte of the last token read
+    int16_t IfDepth;         // conditional sections open here
+    int16_t IfTakenDepth;    // of those, how many (from the outermost) are active
+    SharedString FileName;   // EmptyString marks interactive input
     ExecMode CurrentMode;
     int32_t CaseValue;       // sought while ModeCaseSearch
     SharedString GotoLabel;  // sought while ModeGoto
-    int16_t IfDepth;         // conditional sections open here
-    int16_t IfTakenDepth;    // of those, how many (from the outermost) are active
     const char *SourceText;  // for error reports; null when there is none
     bool ReadBefore;         // the tokens are a function body's copy, parsed whole when it was defined
 };
@@ -60,15 +64,19 @@ struct CursorPlace {
     int16_t IfTakenDepth;
 };
 
+constexpr size_t CURSOR_PLACE_COUNTERS = 4 * sizeof(int16_t);
+static_assert(offsetof(ParserCursor, IfTakenDepth) == offsetof(ParserCursor, Line) + 3 * sizeof(int16_t));
+static_assert(offsetof(CursorPlace, IfTakenDepth) == offsetof(CursorPlace, Line) + 3 * sizeof(int16_t));
+
 inline CursorPlace CursorPlaceOf(const ParserCursor *cursor) {
-    return {cursor->Pos, cursor->Line, cursor->Column, cursor->IfDepth, cursor->IfTakenDepth};
+    CursorPlace place;
+    place.Pos = cursor->Pos;
+    std::memcpy(&place.Line, &cursor->Line, CURSOR_PLACE_COUNTERS);
+    return place;
 }
 inline void CursorReturnTo(ParserCursor *cursor, const CursorPlace &place) {
     cursor->Pos = place.Pos;
-    cursor->Line = place.Line;
-    cursor->Column = place.Column;
-    cursor->IfDepth = place.IfDepth;
-    cursor->IfTakenDepth = place.IfTakenDepth;
+    std::memcpy(&cursor->Line, &place.Line, CURSOR_PLACE_COUNTERS);
 }
 
 // The out-of-line parts of the two readers below: interactive cursors, the value of a literal
