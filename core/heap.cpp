@@ -1,6 +1,6 @@
-// The memory pool: the interpreter stack (a bump allocator over one block, released newest
-// first, with frame marks) and the heap (zero-filled host blocks). The heap has no structure of
-// its own. Tested in tests/unit/pool_test.cpp.
+// The memory pool: setting up and releasing the interpreter stack's block (its allocation,
+// release and frame marks are in line in pool.h) and the heap (zero-filled host blocks). The
+// heap has no structure of its own. Tested in tests/unit/pool_test.cpp.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>

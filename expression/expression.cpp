@@ -3,7 +3,8 @@
 // operators with a precedence level (table level plus 20 per open bracket), and an arriving
 // operator collapses the stack down to its level. This is the only file that knows precedence;
 // applying an operator is operators.cpp, member access member_access.cpp, calls call.cpp.
-// There is no syntax tree and nothing here touches the host allocator.
+// Outside execution mode the same reader only checks the grammar and keeps no stack. There is
+// no syntax tree and nothing here touches the host allocator.
 // Tested in tests/unit/expression_test.cpp and tests/programs/expressions.
 #include "expression/expression.h"
 #include <cstdint>

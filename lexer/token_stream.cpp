@@ -1,7 +1,8 @@
 // Reading tokens through a ParserCursor: the raw reader over a token buffer (line counting,
 // columns, inline values handed out in LexerValue), the reader that makes the conditional
-// directives and their inactive sections disappear, and copies of token stretches for function
-// and macro bodies. Interactive lines are in interactive_lines.cpp, the directives in
+// directives and their inactive sections disappear (the ordinary cases of both are in line in
+// the header), copies of token stretches for function and macro bodies, and the scan that passes
+// statements of a body without reading them. Interactive lines are in interactive_lines.cpp, the directives in
 // conditionals.cpp. Tested in tests/unit/token_stream_test.cpp.
 #include <cstddef>
 #include <cstring>

@@ -1,5 +1,7 @@
 // Reading tokens through a resumable cursor, with preprocessor conditionals, token copies for
-// function and macro bodies, and interactive input lines. Tested in tests/unit/token_stream_test.cpp.
+// function and macro bodies, interactive input lines, and passing statements of a body by
+// scanning. The ordinary token of a text is read in line here, everything else out of line.
+// Tested in tests/unit/token_stream_test.cpp.
 #pragma once
 #include <cstddef>
 #include <cstdint>

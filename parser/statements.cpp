@@ -2,7 +2,8 @@
 // ModeExecute, runs it as it reads it; in every other mode it only parses it. Control transfer
 // is done by changing the mode only. Blocks, if, labels, return, goto, #include and delete live
 // here; loops are in loops.cpp, switch in switch_statement.cpp, declarations and definitions in
-// declarations.cpp, functions.cpp and macros.cpp. Nothing is compiled or cached.
+// declarations.cpp, functions.cpp and macros.cpp. Nothing is compiled or cached; statements of a
+// function body that cannot take effect are passed by a token scan (PassBlockStatements).
 // Tested by the program tests under tests/programs/statements.
 #include "core/host_stack.h"
 #include "core/symbol_table.h"
