@@ -174,24 +174,6 @@ constexpr PassTable MakePassTable() {
 
 constexpr PassTable PassTokens = MakePassTable();
 
-// The value bytes of the tokens that have one (TokenIdentifier .. TokenCharLiteral), one byte
-// each: the scan computes a token's width from its code without a second dependent load, since
-// each step waits for the one before.
-constexpr uint64_t PackValueSizes() {
-    uint64_t packed = 0;
-    for (int code = TokenCharLiteral; code >= TokenIdentifier; code--)
-        packed = packed << 8 | static_cast<uint64_t>(TokenValueSize(static_cast<TokenCode>(code)));
-    return packed;
-}
-constexpr uint64_t PackedValueSizes = PackValueSizes();
-constexpr unsigned ValuedTokenCount = TokenCharLiteral - TokenIdentifier + 1;
-
-inline unsigned PassWidth(unsigned char code) {
-    unsigned index = code - unsigned(TokenIdentifier);
-    unsigned size = static_cast<unsigned>(PackedValueSizes >> ((index & 7) * 8)) & 0xFF;
-    return 2 + (index < ValuedTokenCount ? size : 0);
-}
-static_assert(ValuedTokenCount <= 8);
 
 }  // namespace
 
@@ -206,7 +188,7 @@ bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel) {
         PassKind kind = PassTokens.Kinds[code];
         if (kind == PassOrdinary) {
             last = pos;
-            pos += PassWidth(code);
+            pos += TokenWidthOfOrdinary(code);
             continue;
         }
         if (kind == PassLineEnd) {

@@ -108,6 +108,25 @@ constexpr TokenReadTable MakeTokenReadTable() {
 }
 inline constexpr TokenReadTable TokenReadKinds = MakeTokenReadTable();
 
+// The value bytes of the tokens that have one (TokenIdentifier .. TokenCharLiteral), one byte
+// each: readers compute a token's width from its code instead of loading it, since the next read
+// waits for the position this one leaves.
+constexpr uint64_t PackTokenValueSizes() {
+    uint64_t packed = 0;
+    for (int code = TokenCharLiteral; code >= TokenIdentifier; code--)
+        packed = packed << 8 | static_cast<uint64_t>(TokenValueSize(static_cast<TokenCode>(code)));
+    return packed;
+}
+constexpr unsigned VALUED_TOKEN_COUNT = TokenCharLiteral - TokenIdentifier + 1;
+static_assert(VALUED_TOKEN_COUNT <= 8);
+
+// The bytes a token other than TokenEndOfLine and the buffer ends takes in a buffer.
+inline unsigned TokenWidthOfOrdinary(unsigned code) {
+    unsigned index = code - unsigned(TokenIdentifier);
+    auto size = static_cast<unsigned>(PackTokenValueSizes() >> ((index & 7) * 8)) & 0xFF;
+    return 2 + (index < VALUED_TOKEN_COUNT ? size : 0);
+}
+
 // Passes the line ends at the cursor of a text, counting lines; returns the position after them.
 inline unsigned char *PassLineEnds(ParserCursor *cursor) {
     unsigned char *pos = cursor->Pos;
@@ -129,7 +148,7 @@ inline TokenCode ReadOrdinaryToken(ParserCursor *cursor, unsigned char *pos, uns
     if (valueSize > 0 && value != nullptr)
         *value = HandOutTokenValue(token, pos + 2);
     if (advance)
-        cursor->Pos = pos + 2 + valueSize;
+        cursor->Pos = pos + TokenWidthOfOrdinary(pos[0]);
     return token;
 }
 
