@@ -1,6 +1,6 @@
-// The memory pool: the interpreter stack (a bump allocator over one block, released newest
-// first, with frame marks) and the heap (zero-filled host blocks). The heap has no structure of
-// its own. Tested in tests/unit/pool_test.cpp.
+// The memory pool: setting up and releasing the interpreter stack's block (its allocation,
+// release and frame marks are in line in pool.h) and the heap (zero-filled host blocks). The
+// heap has no structure of its own. Tested in tests/unit/pool_test.cpp.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -39,49 +39,9 @@ void PoolCleanup() {
     Pool = PoolState{};
 }
 
-void *StackAlloc(int size) {
-    if (size < 0)
-        return nullptr;
-    auto rounded = static_cast<uintptr_t>(RoundToGranule(size));
-    unsigned char *old = Pool.HeapStackTop;
-    // A frame mark may stand in the reserved word above the limit.
-    if (old > Pool.PoolLimit || rounded > static_cast<uintptr_t>(Pool.PoolLimit - old))
-        return nullptr;
-    Pool.HeapStackTop = old + rounded;
-    StackSpaceFresh(old, size);
-    std::memset(old, 0, static_cast<size_t>(size));
-    return old;
-}
-
 void StackAdvance(int size) {
     StackSpaceFresh(Pool.HeapStackTop, size);
     Pool.HeapStackTop += RoundToGranule(size);
-}
-
-bool StackPop(void *address, int size) {
-    auto rounded = RoundToGranule(size);
-    if (size < 0 || rounded > Pool.HeapStackTop - Pool.PoolBase)
-        return false;
-    unsigned char *HeapStackTop = Pool.HeapStackTop -= rounded;
-    void *Addr = address;
-    INTERNAL_CHECK("heap", Addr == NULL || HeapStackTop == Addr);
-    return true;
-}
-
-void StackPushFrame() {
-    StackSpaceFresh(Pool.HeapStackTop, STACK_GRANULE);
-    StorePointer(Pool.HeapStackTop, Pool.FrameMark);
-    Pool.FrameMark = Pool.HeapStackTop;
-    Pool.HeapStackTop += STACK_GRANULE;
-}
-
-bool StackPopFrame() {
-    unsigned char *previous = LoadPointer(Pool.FrameMark);
-    if (previous == nullptr)
-        return false;
-    Pool.HeapStackTop = Pool.FrameMark;
-    Pool.FrameMark = previous;
-    return true;
 }
 
 void *HeapAlloc(size_t size) { return std::calloc(size == 0 ? 1 : size, 1); }

@@ -5,10 +5,10 @@
 #include "core/host_stack.h"
 #include "driver/errors.h"
 
-namespace {
+uintptr_t HostStackBase;
+uintptr_t HostStackAllowed;
 
-uintptr_t StackBase;     // frame address at program entry
-uintptr_t StackAllowed;  // bytes of host stack the interpreter may use below it
+namespace {
 
 uintptr_t CurrentFrameAddress() { return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)); }
 
@@ -20,12 +20,8 @@ void HostStackInit() {
     if (getrlimit(RLIMIT_STACK, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
         budget = limit.rlim_cur < (64u << 20) ? limit.rlim_cur : (64u << 20);
     // Keep a quarter for the host library calls and reports made at the deepest point.
-    StackAllowed = budget - budget / 4;
-    StackBase = CurrentFrameAddress();
+    HostStackAllowed = budget - budget / 4;
+    HostStackBase = CurrentFrameAddress();
 }
 
-void HostStackCheck(ParserCursor *cursor) {
-    uintptr_t here = CurrentFrameAddress();
-    if (StackBase != 0 && here < StackBase && StackBase - here > StackAllowed)
-        ErrorAtCursor(cursor, "out of memory");
-}
+void HostStackExhausted(ParserCursor *cursor) { ErrorAtCursor(cursor, "out of memory"); }

@@ -3,10 +3,22 @@
 // report instead of overflowing it.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 struct ParserCursor;
 
 // Takes the current stack position as the base; called once at program entry.
 void HostStackInit();
-// Reports "out of memory" at the cursor when the host stack is nearly used up.
-void HostStackCheck(ParserCursor *cursor);
+// Frame address at program entry, and the bytes of host stack the interpreter may use below it.
+extern uintptr_t HostStackBase;
+extern uintptr_t HostStackAllowed;
+
+[[noreturn]] void HostStackExhausted(ParserCursor *cursor);
+
+// Reports "out of memory" at the cursor when the host stack is nearly used up. In line: every
+// statement, expression and call asks.
+inline void HostStackCheck(ParserCursor *cursor) {
+    auto here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+    if (HostStackBase != 0 && here < HostStackBase && HostStackBase - here > HostStackAllowed) [[unlikely]]
+        HostStackExhausted(cursor);
+}

@@ -19,32 +19,10 @@
 
 struct ParserCursor;
 
-// One byte per stack granule: 1 where the granule holds value data. Made by PoolInit, with a
-// word of slack at the end.
-extern unsigned char *StackShadow;
-extern unsigned char *StackShadowBase;  // the first granule-aligned address of the pool
-
 // False when the host cannot supply the map.
 bool StackShadowInit(unsigned char *base, size_t poolSize);
 // Frees the shadow map and forgets every registered block (pool clean-up).
 void MemoryCheckCleanup();
-
-inline size_t ShadowIndex(const void *address) {
-    return static_cast<size_t>(static_cast<const unsigned char *>(address) - StackShadowBase) / STACK_GRANULE;
-}
-
-// Fresh stack space holds no data until a value cell claims it. The common small case clears
-// a whole word of the shadow: granules past the new stack top hold nothing that counts.
-inline void StackSpaceFresh(void *address, int size) {
-    unsigned char *shadow = StackShadow + ShadowIndex(address);
-    auto granules = static_cast<size_t>(RoundToGranule(size) / STACK_GRANULE);
-    if (granules <= sizeof(uint64_t)) {
-        constexpr uint64_t none = 0;
-        std::memcpy(shadow, &none, sizeof none);
-    } else {
-        std::memset(shadow, 0, granules);
-    }
-}
 
 // The data of a value cell on the stack: the program may point into it.
 inline void StackDataOwned(void *address, int size) {

@@ -2,6 +2,9 @@
 // and the heap (the host allocator, zero-filled). Tested in tests/unit/pool_test.cpp.
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include "core/internal_check.h"
 
 // Stack sizes round up to the host word, so every stack address is word-aligned.
 constexpr int STACK_GRANULE = sizeof(void *);
@@ -19,11 +22,82 @@ extern PoolState Pool;
 bool PoolInit(int poolSize);
 void PoolCleanup();
 
-void *StackAlloc(int size);
+// The stack's shadow map, one byte per stack granule: 1 where the granule holds value data
+// the program may reach through a pointer (core/memory_check.h checks accesses against it).
+// Made by PoolInit, with a word of slack at the end.
+extern unsigned char *StackShadow;
+extern unsigned char *StackShadowBase;  // the first granule-aligned address of the pool
+
+inline size_t ShadowIndex(const void *address) {
+    return static_cast<size_t>(static_cast<const unsigned char *>(address) - StackShadowBase) / STACK_GRANULE;
+}
+
+// Fresh stack space holds no data until a value cell claims it. The common small case clears
+// a whole word of the shadow: granules past the new stack top hold nothing that counts.
+inline void StackSpaceFresh(void *address, int size) {
+    unsigned char *shadow = StackShadow + ShadowIndex(address);
+    auto granules = static_cast<size_t>(RoundToGranule(size) / STACK_GRANULE);
+    if (granules <= sizeof(uint64_t)) {
+        constexpr uint64_t none = 0;
+        std::memcpy(shadow, &none, sizeof none);
+    } else {
+        std::memset(shadow, 0, granules);
+    }
+}
+
+// Stack space, not cleared: for callers that write every byte they later read. Null when it
+// does not fit (a frame mark may stand in the reserved word above the limit).
+inline void *StackAllocUncleared(int size) {
+    if (size < 0)
+        return nullptr;
+    auto rounded = static_cast<uintptr_t>(RoundToGranule(size));
+    unsigned char *old = Pool.HeapStackTop;
+    if (old > Pool.PoolLimit || rounded > static_cast<uintptr_t>(Pool.PoolLimit - old)) [[unlikely]]
+        return nullptr;
+    Pool.HeapStackTop = old + rounded;
+    StackSpaceFresh(old, size);
+    return old;
+}
+
+// Zero-filled stack space, or null when it does not fit.
+inline void *StackAlloc(int size) {
+    void *memory = StackAllocUncleared(size);
+    if (memory != nullptr)
+        std::memset(memory, 0, static_cast<size_t>(size));
+    return memory;
+}
+
 void StackAdvance(int size);
-bool StackPop(void *address, int size);
-void StackPushFrame();
-bool StackPopFrame();
+
+// Releases the newest size bytes, which must begin at address (unless it is null).
+inline bool StackPop(void *address, int size) {
+    auto rounded = RoundToGranule(size);
+    if (size < 0 || rounded > Pool.HeapStackTop - Pool.PoolBase) [[unlikely]]
+        return false;
+    unsigned char *HeapStackTop = Pool.HeapStackTop -= rounded;
+    void *Addr = address;
+    INTERNAL_CHECK("heap", Addr == NULL || HeapStackTop == Addr);
+    return true;
+}
+
+// Pushes a frame mark: a word linking to the previous mark.
+inline void StackPushFrame() {
+    StackSpaceFresh(Pool.HeapStackTop, STACK_GRANULE);
+    std::memcpy(Pool.HeapStackTop, &Pool.FrameMark, sizeof Pool.FrameMark);
+    Pool.FrameMark = Pool.HeapStackTop;
+    Pool.HeapStackTop += STACK_GRANULE;
+}
+
+// Cuts the stack back to the newest frame mark; false when there is none.
+inline bool StackPopFrame() {
+    unsigned char *previous;
+    std::memcpy(&previous, Pool.FrameMark, sizeof previous);
+    if (previous == nullptr)
+        return false;
+    Pool.HeapStackTop = Pool.FrameMark;
+    Pool.FrameMark = previous;
+    return true;
+}
 
 void *HeapAlloc(size_t size);
 void HeapFree(void *address);

@@ -1,25 +1,10 @@
 // Keyed hash tables: a key is a shared string, so buckets hash its address and chains compare
-// pointers. Tables never grow; new entries go to the head of their bucket.
-// Tested in tests/unit/tables_test.cpp.
+// pointers (lookups are in line in the header). Tables never grow; new entries go to the head
+// of their bucket. Tested in tests/unit/tables_test.cpp.
 #include <cstdint>
 #include "core/pool.h"
 #include "core/symbol_table.h"
 #include "types/variables.h"
-
-namespace {
-
-SymbolEntry **BucketOf(SymbolTable *table, SharedString key) {
-    return &table->Buckets[reinterpret_cast<uintptr_t>(key) % static_cast<uintptr_t>(table->Size)];
-}
-
-SymbolEntry *FindEntry(SymbolTable *table, SharedString key) {
-    for (SymbolEntry *entry = *BucketOf(table, key); entry != nullptr; entry = entry->Next)
-        if (entry->Key == key)
-            return entry;
-    return nullptr;
-}
-
-}  // namespace
 
 void TableSetup(SymbolTable *table, SymbolEntry **buckets, int size, bool entriesOnHeap) {
     table->Size = static_cast<int16_t>(size);
@@ -30,10 +15,13 @@ void TableSetup(SymbolTable *table, SymbolEntry **buckets, int size, bool entrie
 }
 
 bool TableInsert(SymbolTable *table, SharedString key, ValueCell *value, SharedString file, int line, int column) {
-    if (FindEntry(table, key) != nullptr)
+    if (TableFind(table, key) != nullptr)
         return false;
-    auto *entry = static_cast<SymbolEntry *>(PoolGet(nullptr, sizeof(SymbolEntry), table->EntriesOnHeap));
-    SymbolEntry **bucket = BucketOf(table, key);
+    // Every field is written below, so stack entries need no clearing.
+    void *memory = table->EntriesOnHeap ? PoolGet(nullptr, sizeof(SymbolEntry), true)
+                                        : StackGetUncleared(nullptr, sizeof(SymbolEntry));
+    auto *entry = static_cast<SymbolEntry *>(memory);
+    SymbolEntry **bucket = TableBucketOf(table, key);
     entry->DefFile = file;
     entry->DefLine = static_cast<uint16_t>(line);
     entry->DefColumn = static_cast<uint16_t>(column);
@@ -44,21 +32,8 @@ bool TableInsert(SymbolTable *table, SharedString key, ValueCell *value, SharedS
     return true;
 }
 
-bool TableLookup(SymbolTable *table, SharedString key, ValueCell **value, SharedString *file, int *line, int *column) {
-    SymbolEntry *entry = FindEntry(table, key);
-    if (entry == nullptr)
-        return false;
-    *value = entry->Value;
-    if (file != nullptr) {
-        *file = entry->DefFile;
-        *line = entry->DefLine;
-        *column = entry->DefColumn;
-    }
-    return true;
-}
-
 ValueCell *TableRemove(SymbolTable *table, SharedString key) {
-    for (SymbolEntry **link = BucketOf(table, key); *link != nullptr; link = &(*link)->Next) {
+    for (SymbolEntry **link = TableBucketOf(table, key); *link != nullptr; link = &(*link)->Next) {
         SymbolEntry *entry = *link;
         if (entry->Key == key) {
             ValueCell *value = entry->Value;

@@ -26,5 +26,32 @@ constexpr int LOCAL_TABLE_SIZE = 11;
 
 void TableSetup(SymbolTable *table, SymbolEntry **buckets, int size, bool entriesOnHeap);
 bool TableInsert(SymbolTable *table, SharedString key, ValueCell *value, SharedString file, int line, int column);
-bool TableLookup(SymbolTable *table, SharedString key, ValueCell **value, SharedString *file, int *line, int *column);
+// The bucket of a key: its address mixed (the low bits of aligned addresses say little) and
+// scaled to the bucket count by a multiply, not a division: every name lookup asks.
+inline SymbolEntry **TableBucketOf(const SymbolTable *table, SharedString key) {
+    auto mixed = static_cast<uint32_t>((reinterpret_cast<uintptr_t>(key) >> 3) * 0x9E3779B1u);
+    return &table->Buckets[(uint64_t(mixed) * uint64_t(table->Size)) >> 32];
+}
+
+inline SymbolEntry *TableFind(const SymbolTable *table, SharedString key) {
+    for (SymbolEntry *entry = *TableBucketOf(table, key); entry != nullptr; entry = entry->Next)
+        if (entry->Key == key)
+            return entry;
+    return nullptr;
+}
+
+// The value (and, where file is not null, the definition's place) of key; false when absent.
+inline bool TableLookup(SymbolTable *table, SharedString key, ValueCell **value, SharedString *file, int *line,
+                        int *column) {
+    SymbolEntry *entry = TableFind(table, key);
+    if (entry == nullptr)
+        return false;
+    *value = entry->Value;
+    if (file != nullptr) {
+        *file = entry->DefFile;
+        *line = entry->DefLine;
+        *column = entry->DefColumn;
+    }
+    return true;
+}
 ValueCell *TableRemove(SymbolTable *table, SharedString key);

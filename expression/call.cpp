@@ -79,9 +79,10 @@ int ReadArguments(ParserCursor *cursor, CallArguments *call) {
 }
 
 // A call that is not run (skipped code, a decided "&&"): its arguments are only parsed and the
-// name is not looked up. The int 0 stands in for the result.
+// name is not looked up. In a decided "&&" the int 0 stands in for the result.
 void SkipCall(ParserCursor *cursor, ExprStackNode **top, SharedString name) {
-    PushIntResult(cursor, top, 0);
+    if (cursor->CurrentMode == ModeExecute)  // code that is not run keeps no expression stack
+        PushIntResult(cursor, top, 0);
     ExecMode mode = cursor->CurrentMode;
     cursor->CurrentMode = ModeSkip;
     CallArguments call{name, nullptr, nullptr, 0, false};
@@ -103,17 +104,18 @@ void PushCallFrame(ParserCursor *cursor, SharedString name, ValueCell *result, i
 }
 
 // Runs an interpreted function's body on a copy of its body cursor, in a frame of its own where
-// the parameters are writable locals made from their slots (unnamed ones are not defined).
+// the parameters are writable locals over their slots (unnamed ones are not defined).
 void RunFunctionBody(ParserCursor *cursor, SharedString name, FunctionInfo *info, ValueCell *result,
                      ValueCell **slots, int count) {
     if (info->BodyCursor.Pos == nullptr)
         ErrorAtCursor(cursor, "'%s' is undefined", name);
     ParserCursor body;
     CursorCopy(&body, &info->BodyCursor);
+    body.ReadBefore = true;
     PushCallFrame(cursor, name, result, count);
     for (int i = 0; i < info->ParameterCount; i++)
         if (info->ParameterNames[i] != EmptyString)
-            VarDefine(&body, info->ParameterNames[i], slots[i], info->ParameterTypes[i], true);
+            VarDefineOwnCell(&body, info->ParameterNames[i], slots[i]);
     if (InterpretStatement(&body, true) != StatementParsed)
         ErrorAtCursor(&body, "function body expected");
     if (body.CurrentMode == ModeExecute && info->ResultType != &VoidType)

@@ -3,7 +3,8 @@
 // operators with a precedence level (table level plus 20 per open bracket), and an arriving
 // operator collapses the stack down to its level. This is the only file that knows precedence;
 // applying an operator is operators.cpp, member access member_access.cpp, calls call.cpp.
-// There is no syntax tree and nothing here touches the host allocator.
+// Outside execution mode the same reader only checks the grammar and keeps no stack. There is
+// no syntax tree and nothing here touches the host allocator.
 // Tested in tests/unit/expression_test.cpp and tests/programs/expressions.
 #include "expression/expression.h"
 #include <cstdint>
@@ -55,9 +56,15 @@ constexpr int AssignmentLevel = 2;
 // 998 brackets open at once.
 constexpr int MaxBracketLevel = UnsetIgnoreLevel - 2 * BracketLevelStep;
 
-// The state of one ExpressionParse call.
+// The state of one ExpressionParse call. Code that is not run (the cursor is not in
+// ModeExecute; the mode stays for the whole expression) is read with the same checks but
+// without the stack: nothing there is ever evaluated, so only the grammar state is kept.
 struct ExpressionReader {
     ParserCursor *Cursor;
+    bool Running;                  // the cursor's mode is ModeExecute: operands and operators are stacked
+    bool ReadSomething = false;    // not running: an operand or operator was read
+    bool SizeofBefore = false;     // not running: the token before this one was the prefix sizeof
+    bool SizeofRead = false;       // not running: this token is the prefix sizeof
     ExprStackNode *Top = nullptr;
     bool PrefixExpected = true;    // a value or a prefix operator comes next
     int BracketLevel = 0;          // BracketLevelStep per open "(" bracket or "[" index
@@ -72,7 +79,17 @@ void OpenBracket(ExpressionReader *reader) {
     reader->BracketLevel += BracketLevelStep;
 }
 
+// Most calls find nothing to apply: that is decided here without the full collapse.
 void Collapse(ExpressionReader *reader, int targetLevel) {
+    if (!reader->Running)
+        return;
+    const ExprStackNode *top = reader->Top;
+    if (top == nullptr || top->Next == nullptr)
+        return;
+    const ExprStackNode *op = top->Order != OrderNone ? top : top->Next;
+    bool operandPending = op == top && op->Order != OrderPostfix;
+    if (op->Order != OrderNone && (op->Level < targetLevel || operandPending))
+        return;
     ExpressionStackCollapse(reader->Cursor, &reader->Top, targetLevel, &reader->IgnoreLevel);
 }
 
@@ -113,14 +130,41 @@ void ReadCast(ExpressionReader *reader) {
     if (GetToken(cursor, nullptr, true) != TokenCloseParen)
         ErrorAtCursor(cursor, "brackets not closed");
     reader->LocalLevel = OperatorTable[TokenCast].PrefixLevel + reader->BracketLevel;
+    if (!reader->Running) {
+        reader->ReadSomething = true;
+        return;
+    }
     Collapse(reader, reader->LocalLevel + 1);
     PushTypeValue(cursor, &reader->Top, type);
     ExpressionStackPushOperator(&openBracket, &reader->Top, OrderInfix, TokenCast, reader->LocalLevel);
 }
 
 bool TopIsSizeof(const ExpressionReader *reader) {
+    if (!reader->Running)
+        return reader->SizeofBefore;
     const ExprStackNode *top = reader->Top;
     return top != nullptr && top->Order == OrderPrefix && top->Token == TokenSizeof;
+}
+
+// Pushes an operator at the reader's level (when running).
+void PushOperator(ExpressionReader *reader, OperatorOrder order, TokenCode token) {
+    if (!reader->Running) {
+        reader->ReadSomething = true;
+        return;
+    }
+    ExpressionStackPushOperator(reader->Cursor, &reader->Top, order, token, reader->LocalLevel);
+}
+
+// An operand: a copy of a literal, the placeholder 0 of an operand not evaluated, a type name.
+void PushOperand(ExpressionReader *reader, ValueCell *literal) {
+    if (!reader->Running) {
+        reader->ReadSomething = true;
+        return;
+    }
+    if (literal != nullptr)
+        PushCopyOfValue(reader->Cursor, &reader->Top, literal);
+    else
+        PushIntResult(reader->Cursor, &reader->Top, 0);
 }
 
 // An operator where a value is expected: a prefix operator, a bracket or a cast.
@@ -132,7 +176,8 @@ void ReadPrefixOperator(ExpressionReader *reader, TokenCode token) {
     reader->LocalLevel = prefixLevel + reader->BracketLevel;
     if (token != TokenOpenParen) {
         Collapse(reader, reader->LocalLevel);
-        ExpressionStackPushOperator(cursor, &reader->Top, OrderPrefix, token, reader->LocalLevel);
+        PushOperator(reader, OrderPrefix, token);
+        reader->SizeofRead = token == TokenSizeof;
     } else if (IsTypeWordToken(GetToken(cursor, nullptr, false)) && !TopIsSizeof(reader)) {
         ReadCast(reader);
     } else {
@@ -153,12 +198,12 @@ void DecideShortCircuit(ExpressionReader *reader, TokenCode token) {
 
 // An operator after a value: a closing bracket, a postfix, infix or member operator. False when
 // the expression ends before it (a ")" or "]" that closes no bracket of this expression).
-bool ReadOperatorAfterValue(ExpressionReader *reader, TokenCode token, const ParserCursor *before) {
+bool ReadOperatorAfterValue(ExpressionReader *reader, TokenCode token, const CursorPlace &before) {
     ParserCursor *cursor = reader->Cursor;
     const OperatorLevels &levels = OperatorTable[token];
     if (token == TokenCloseParen || token == TokenCloseSquare) {
         if (reader->BracketLevel == 0) {
-            CursorCopy(cursor, before);
+            CursorReturnTo(cursor, before);
             return false;
         }
         Collapse(reader, reader->BracketLevel);
@@ -166,7 +211,7 @@ bool ReadOperatorAfterValue(ExpressionReader *reader, TokenCode token, const Par
     } else if (levels.PostfixLevel != 0) {
         reader->LocalLevel = levels.PostfixLevel + reader->BracketLevel;
         Collapse(reader, reader->LocalLevel);
-        ExpressionStackPushOperator(cursor, &reader->Top, OrderPostfix, token, reader->LocalLevel);
+        PushOperator(reader, OrderPostfix, token);
     } else if (levels.InfixLevel != 0) {
         reader->LocalLevel = levels.InfixLevel + reader->BracketLevel;
         Collapse(reader, levels.InfixLevel == AssignmentLevel ? reader->LocalLevel + 1 : reader->LocalLevel);
@@ -174,9 +219,9 @@ bool ReadOperatorAfterValue(ExpressionReader *reader, TokenCode token, const Par
             ReadMemberAccess(cursor, &reader->Top, token, Evaluating(reader));
             return true;
         }
-        if (token == TokenLogicalAnd || token == TokenLogicalOr)
+        if (reader->Running && (token == TokenLogicalAnd || token == TokenLogicalOr))
             DecideShortCircuit(reader, token);
-        ExpressionStackPushOperator(cursor, &reader->Top, OrderInfix, token, reader->LocalLevel);
+        PushOperator(reader, OrderInfix, token);
         reader->PrefixExpected = true;
         if (token == TokenQuestion)
             reader->ConditionalDepth++;
@@ -205,18 +250,21 @@ void PushMacroValue(ParserCursor *cursor, ExprStackNode **top, MacroInfo *macro)
 }
 
 // identifier: a variable, a macro without parameters, or a call: identifier "(" arguments ")"
-void ReadIdentifier(ExpressionReader *reader, SharedString name) {
+// `known` is the name's visible value when the caller has looked it up already, else null.
+void ReadIdentifier(ExpressionReader *reader, SharedString name, ValueCell *known) {
     ParserCursor *cursor = reader->Cursor;
     if (!reader->PrefixExpected)
         ErrorAtCursor(cursor, "identifier not expected here");
     bool evaluate = Evaluating(reader);
     if (GetToken(cursor, nullptr, false) == TokenOpenParen) {
         CallFunction(cursor, &reader->Top, name, evaluate);
+        reader->ReadSomething = true;
     } else if (!evaluate) {
-        PushIntResult(cursor, &reader->Top, 0);
+        PushOperand(reader, nullptr);
     } else {
-        ValueCell *variable;
-        VarLookup(cursor, name, &variable);
+        ValueCell *variable = known;
+        if (variable == nullptr)
+            VarLookup(cursor, name, &variable);
         if (variable->Type->Kind == KindMacro)
             PushMacroValue(cursor, &reader->Top, MacroInfoOf(variable));
         else
@@ -229,33 +277,36 @@ void ReadIdentifier(ExpressionReader *reader, SharedString name) {
 // that token is un-read.
 bool ReadExpressionToken(ExpressionReader *reader) {
     ParserCursor *cursor = reader->Cursor;
-    ParserCursor before;
-    CursorCopy(&before, cursor);
+    CursorPlace before = CursorPlaceOf(cursor);
     ValueCell *value = nullptr;
+    reader->SizeofBefore = reader->SizeofRead;
+    reader->SizeofRead = false;
     TokenCode token = GetToken(cursor, &value, true);
     if (IsOperatorToken(reader, token)) {
         if (!reader->PrefixExpected)
-            return ReadOperatorAfterValue(reader, token, &before);
+            return ReadOperatorAfterValue(reader, token, before);
         ReadPrefixOperator(reader, token);
     } else if (token == TokenIdentifier) {
-        ReadIdentifier(reader, LoadValue<SharedString>(value->Data));
+        ReadIdentifier(reader, LoadValue<SharedString>(value->Data), nullptr);
     } else if (token >= TokenIntegerLiteral && token <= TokenCharLiteral) {
         if (!reader->PrefixExpected)
             ErrorAtCursor(cursor, "value not expected here");
-        PushCopyOfValue(cursor, &reader->Top, value);  // also while skipping: a literal is its own placeholder
+        PushOperand(reader, value);  // also while skipping: a literal is its own placeholder
         reader->PrefixExpected = false;
     } else if (IsTypeWordToken(token)) {
         // A type name as a value: the operand of sizeof(type)
         if (!reader->PrefixExpected)
             ErrorAtCursor(cursor, "type not expected here");
-        CursorCopy(cursor, &before);
+        CursorReturnTo(cursor, before);
         TypeDesc *type;
         SharedString name;
         ParseTypeAndName(cursor, &type, &name, nullptr);
-        PushTypeValue(cursor, &reader->Top, type);
+        if (reader->Running)
+            PushTypeValue(cursor, &reader->Top, type);
+        reader->ReadSomething = true;
         reader->PrefixExpected = false;
     } else {
-        CursorCopy(cursor, &before);
+        CursorReturnTo(cursor, before);
         return false;
     }
     return true;
@@ -267,6 +318,8 @@ bool FinishExpression(ExpressionReader *reader, unsigned char *stackAtEntry, Val
     ParserCursor *cursor = reader->Cursor;
     if (reader->BracketLevel > 0)
         ErrorAtCursor(cursor, "brackets not closed");
+    if (!reader->Running)
+        return reader->ReadSomething;
     Collapse(reader, 0);
     ExprStackNode *top = reader->Top;
     if (top == nullptr)
@@ -340,7 +393,7 @@ const char *OperatorText(TokenCode token) { return token <= TokenCloseParen ? Op
 
 void ExpressionStackPushOperator(ParserCursor *cursor, ExprStackNode **top, OperatorOrder order, TokenCode token,
                                  int level) {
-    auto *node = new (PoolGet(cursor, sizeof(ExprStackNode), false)) ExprStackNode{};
+    auto *node = new (StackGetUncleared(cursor, sizeof(ExprStackNode))) ExprStackNode{};
     node->Next = *top;
     node->Token = token;
     node->Level = static_cast<uint16_t>(level);
@@ -375,9 +428,16 @@ void ExpressionStackCollapse(ParserCursor *cursor, ExprStackNode **top, int targ
 // expression: operands and operators up to the first token that cannot continue it (",", ";",
 // a ")" or "]" closing no bracket of its own, a ":" outside a conditional, ...).
 bool ExpressionParse(ParserCursor *cursor, ValueCell **result) {
+    return ExpressionParseAfterName(cursor, nullptr, nullptr, result);
+}
+
+// With a null name, an ordinary expression.
+bool ExpressionParseAfterName(ParserCursor *cursor, SharedString name, ValueCell *variable, ValueCell **result) {
     HostStackCheck(cursor);
-    ExpressionReader reader{cursor};
+    ExpressionReader reader{cursor, cursor->CurrentMode == ModeExecute};
     unsigned char *stackAtEntry = Pool.HeapStackTop;
+    if (name != nullptr)
+        ReadIdentifier(&reader, name, variable);
     while (ReadExpressionToken(&reader)) {
     }
     return FinishExpression(&reader, stackAtEntry, result);

@@ -2,6 +2,7 @@
 // that lives on the interpreter stack. Tested in tests/unit/expression_test.cpp.
 #pragma once
 #include <cstdint>
+#include "core/shared_strings.h"
 #include "lexer/tokens.h"
 
 struct ParserCursor;
@@ -23,6 +24,9 @@ constexpr int BracketLevelStep = 20;
 constexpr int UnsetIgnoreLevel = 20000;
 
 bool ExpressionParse(ParserCursor *cursor, ValueCell **result);
+// ExpressionParse for an expression whose first token, a name, the caller has just read and
+// found visible as `variable` (not a type name): the same result without reading it again.
+bool ExpressionParseAfterName(ParserCursor *cursor, SharedString name, ValueCell *variable, ValueCell **result);
 int32_t ParseIntegerExpression(ParserCursor *cursor);
 void ExpressionStackPushOperator(ParserCursor *cursor, ExprStackNode **top, OperatorOrder order, TokenCode token, int level);
 void ExpressionStackCollapse(ParserCursor *cursor, ExprStackNode **top, int targetLevel, int *ignoreLevel);

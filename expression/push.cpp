@@ -22,10 +22,14 @@
 namespace {
 
 // The commonest pushes take one allocation for a cell, dataSize bytes of its own data and its
-// node, laid out exactly as the separate allocations would be.
-ValueCell *PushCellBlock(ParserCursor *cursor, ExprStackNode **top, TypeDesc *type, int dataSize) {
+// node, laid out exactly as the separate allocations would be. The header and node are written
+// whole; the data is the caller's to fill (cleared only where clearData asks).
+inline ValueCell *PushCellBlock(ParserCursor *cursor, ExprStackNode **top, TypeDesc *type, int dataSize,
+                                bool clearData) {
     int cellSize = RoundToGranule(VALUE_CELL_SIZE + dataSize);
-    auto *block = static_cast<unsigned char *>(PoolGet(cursor, cellSize + int(sizeof(ExprStackNode)), false));
+    auto *block = static_cast<unsigned char *>(StackGetUncleared(cursor, cellSize + int(sizeof(ExprStackNode))));
+    if (clearData)
+        std::memset(block + VALUE_CELL_SIZE, 0, static_cast<size_t>(cellSize - VALUE_CELL_SIZE));
     auto *cell = new (block) ValueCell{};
     cell->Type = type;
     cell->Data = block + VALUE_CELL_SIZE;
@@ -41,7 +45,7 @@ ValueCell *PushCellBlock(ParserCursor *cursor, ExprStackNode **top, TypeDesc *ty
 // A header over storage owned elsewhere, with its node.
 void PushSharedCell(ParserCursor *cursor, ExprStackNode **top, TypeDesc *type, unsigned char *data, bool isLValue,
                     ValueCell *owner) {
-    ValueCell *cell = PushCellBlock(cursor, top, type, 0);
+    ValueCell *cell = PushCellBlock(cursor, top, type, 0, false);
     cell->Data = data;
     cell->IsAssignable = isLValue;
     cell->LValueOwner = owner;
@@ -51,7 +55,7 @@ void PushSharedCell(ParserCursor *cursor, ExprStackNode **top, TypeDesc *type, u
 
 // Stack: ... -> ... [node of value]
 void PushValueNode(ParserCursor *cursor, ExprStackNode **top, ValueCell *value) {
-    auto *node = new (PoolGet(cursor, sizeof(ExprStackNode), false)) ExprStackNode{};
+    auto *node = new (StackGetUncleared(cursor, sizeof(ExprStackNode))) ExprStackNode{};
     node->Next = *top;
     node->Value = value;
     *top = node;
@@ -68,8 +72,14 @@ ValueCell *PushNewValueOfType(ParserCursor *cursor, ExprStackNode **top, TypeDes
 // The source is never in the space the copy takes: operands stay allocated until their result
 // is settled, and literals come from the lexer's own cell.
 void PushCopyOfValue(ParserCursor *cursor, ExprStackNode **top, ValueCell *value) {
-    ValueCell *copy = PushCellBlock(cursor, top, value->Type, SizeOfValue(value, false));
-    std::memcpy(copy->Data, value->Data, static_cast<size_t>(SizeOfValue(value, true)));
+    if (value->Type == &IntType && !value->IsAssignable && value->LValueOwner == nullptr) {  // an int literal
+        PushIntResult(cursor, top, LoadInt(value->Data));
+        return;
+    }
+    int dataSize = SizeOfValue(value, false);
+    int copySize = SizeOfValue(value, true);
+    ValueCell *copy = PushCellBlock(cursor, top, value->Type, dataSize, copySize < dataSize);
+    std::memcpy(copy->Data, value->Data, static_cast<size_t>(copySize));
     copy->IsAssignable = value->IsAssignable;
     copy->LValueOwner = value->LValueOwner;
 }
@@ -92,12 +102,12 @@ void PushDereferenced(ParserCursor *cursor, ExprStackNode **top, ValueCell *poin
 }
 
 void PushIntResult(ParserCursor *cursor, ExprStackNode **top, int32_t value) {
-    StoreInt(PushCellBlock(cursor, top, &IntType, sizeof(int32_t))->Data, value);
+    StoreInt(PushCellBlock(cursor, top, &IntType, sizeof(int32_t), false)->Data, value);
 }
 
 #ifndef TARVO_INTEGER_ONLY
 void PushDoubleResult(ParserCursor *cursor, ExprStackNode **top, double value) {
-    StoreValue(PushCellBlock(cursor, top, &DoubleType, sizeof(double))->Data, value);
+    StoreValue(PushCellBlock(cursor, top, &DoubleType, sizeof(double), false)->Data, value);
 }
 #endif
 

@@ -1,7 +1,8 @@
 // Reading tokens through a ParserCursor: the raw reader over a token buffer (line counting,
 // columns, inline values handed out in LexerValue), the reader that makes the conditional
-// directives and their inactive sections disappear, and copies of token stretches for function
-// and macro bodies. Interactive lines are in interactive_lines.cpp, the directives in
+// directives and their inactive sections disappear (the ordinary cases of both are in line in
+// the header), copies of token stretches for function and macro bodies, and the scan that passes
+// statements of a body without reading them. Interactive lines are in interactive_lines.cpp, the directives in
 // conditionals.cpp. Tested in tests/unit/token_stream_test.cpp.
 #include <cstddef>
 #include <cstring>
@@ -16,29 +17,46 @@ namespace {
 
 // The two tokens that end a buffer (a text, or a copied body). Neither is ever advanced over
 // nor hidden by an inactive section, so no reader runs off the end of a buffer.
-bool IsBufferEnd(TokenCode token) { return token == TokenEndOfSource || token == TokenEndOfFunction; }
+constexpr bool IsBufferEnd(TokenCode token) { return token == TokenEndOfSource || token == TokenEndOfFunction; }
 
 bool IsConditionalDirective(TokenCode token) { return token >= TokenDirectiveIf && token <= TokenDirectiveEndif; }
 
-TypeDesc *LiteralType(TokenCode token) {
-    switch (token) {
-    case TokenIntegerLiteral: return &IntType;
-#ifndef TARVO_INTEGER_ONLY
-    case TokenFloatLiteral: return &DoubleType;
-#endif
-    case TokenStringLiteral: return CharPointerType;
-    case TokenCharLiteral: return &CharType;
-    default: return nullptr;  // an identifier's value is its name
-    }
-}
+}  // namespace
 
-ValueCell *HandOutValue(TokenCode token, const unsigned char *inlineValue, int valueSize) {
-    LexerValue.Type = LiteralType(token);
-    std::memcpy(LexerValue.Data, inlineValue, static_cast<size_t>(valueSize));
+// Fixed-size copies per kind: this runs for every identifier and literal read.
+ValueCell *HandOutTokenValue(TokenCode token, const unsigned char *inlineValue) {
+    switch (token) {
+    case TokenIdentifier:  // an identifier's value is its name
+        LexerValue.Type = nullptr;
+        std::memcpy(LexerValue.Data, inlineValue, sizeof(void *));
+        break;
+    case TokenIntegerLiteral:
+        LexerValue.Type = &IntType;
+        std::memcpy(LexerValue.Data, inlineValue, 4);
+        break;
+    case TokenFloatLiteral:
+#ifndef TARVO_INTEGER_ONLY
+        LexerValue.Type = &DoubleType;
+#else
+        LexerValue.Type = nullptr;
+#endif
+        std::memcpy(LexerValue.Data, inlineValue, 8);
+        break;
+    case TokenStringLiteral:
+        LexerValue.Type = CharPointerType;
+        std::memcpy(LexerValue.Data, inlineValue, sizeof(void *));
+        break;
+    default:
+        LexerValue.Type = &CharType;
+        LexerValue.Data[0] = inlineValue[0];
+        break;
+    }
     LexerValue.LValueOwner = nullptr;
     LexerValue.DataOnHeap = LexerValue.DataOnStack = LexerValue.IsAssignable = 0;
     return &LexerValue;
 }
+
+namespace {
 
 // Consumes the token at Pos, which has only been looked at.
 void ConsumeLookedAt(ParserCursor *cursor) {
@@ -66,9 +84,10 @@ void CursorInit(ParserCursor *cursor, const char *sourceText, unsigned char *tok
     cursor->IfDepth = 0;
     cursor->IfTakenDepth = 0;
     cursor->SourceText = sourceText;
+    cursor->ReadBefore = false;
 }
 
-TokenCode GetRawToken(ParserCursor *cursor, ValueCell **value, bool advance) {
+TokenCode GetRawTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance) {
     unsigned char *pos;
     if (cursor->FileName != EmptyString) [[likely]] {
         SkipLineEnds(cursor);
@@ -83,13 +102,14 @@ TokenCode GetRawToken(ParserCursor *cursor, ValueCell **value, bool advance) {
     cursor->Column = pos[1];
     int valueSize = TokenValueSize(Token);
     if (valueSize > 0 && value != nullptr)
-        *value = HandOutValue(Token, pos + 2, valueSize);
+        *value = HandOutTokenValue(Token, pos + 2);
     if (advance && !IsBufferEnd(Token))
         cursor->Pos = pos + 2 + valueSize;
     return Token;
 }
 
-TokenCode GetToken(ParserCursor *cursor, ValueCell **value, bool advance) {
+// Every case of GetToken: conditional directives, inactive sections, interactive lines.
+TokenCode GetTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance) {
     for (;;) {
         TokenCode token = GetRawToken(cursor, value, advance);
         if (IsConditionalDirective(token)) {
@@ -107,6 +127,105 @@ TokenCode GetToken(ParserCursor *cursor, ValueCell **value, bool advance) {
 
 TokenCode PeekRawToken(ParserCursor *cursor) {
     return cursor->Pos != nullptr ? static_cast<TokenCode>(*cursor->Pos) : TokenEndOfSource;
+}
+
+namespace {
+
+// What passing statements makes of each token code. Passing is a tight loop over many tokens,
+// so the decision is one table look-up for the common, ordinary token.
+enum PassKind : uint8_t {
+    PassOrdinary,
+    PassLineEnd,
+    PassOpenBrace,
+    PassCloseBrace,
+    PassLabel,     // case, default: where a case search stops
+    PassCompound,  // a word after which a case label may stand inside a statement
+    PassName,      // an identifier: a typedef name followed by a name begins a declaration
+    PassRefused,   // a directive, a declaration, the end of a buffer: passing is not done
+};
+
+struct PassTable {
+    PassKind Kinds[256];
+    uint8_t Widths[256];  // bytes of the token in a buffer
+};
+
+constexpr PassTable MakePassTable() {
+    PassTable table{};
+    for (int code = 0; code < 256; code++) {
+        auto token = static_cast<TokenCode>(code);
+        table.Widths[code] = static_cast<uint8_t>(2 + TokenValueSize(token));
+        PassKind kind = code < TokenCodeCount ? PassOrdinary : PassRefused;
+        if (token == TokenEndOfLine)
+            kind = PassLineEnd;
+        else if (token == TokenOpenBrace)
+            kind = PassOpenBrace;
+        else if (token == TokenCloseBrace)
+            kind = PassCloseBrace;
+        else if (token == TokenKeywordCase || token == TokenKeywordDefault)
+            kind = PassLabel;
+        else if (token == TokenKeywordIf || token == TokenKeywordElse || token == TokenKeywordWhile ||
+                 token == TokenKeywordDo || token == TokenKeywordFor || token == TokenKeywordSwitch)
+            kind = PassCompound;
+        else if (token == TokenIdentifier)
+            kind = PassName;
+        // A declaration still acts while it is only parsed: its array counts are evaluated and a
+        // struct body or a function definition inside a running function is reported.
+        else if ((token >= TokenDirectiveDefine && token <= TokenDirectiveEndif) || IsBufferEnd(token) ||
+                 IsTypeWordToken(token) || token == TokenKeywordTypedef)
+            kind = PassRefused;
+        table.Kinds[code] = kind;
+    }
+    return table;
+}
+
+constexpr PassTable PassTokens = MakePassTable();
+
+
+}  // namespace
+
+bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel) {
+    if (!cursor->ReadBefore || cursor->FileName == EmptyString || cursor->IfTakenDepth < cursor->IfDepth)
+        return false;
+    unsigned char *pos = cursor->Pos;
+    const unsigned char *last = nullptr;  // the last token passed
+    int line = cursor->Line;
+    for (int depth = 0;;) {
+        unsigned char code = pos[0];
+        PassKind kind = PassTokens.Kinds[code];
+        if (kind == PassOrdinary) {
+            last = pos;
+            pos += TokenWidthOfOrdinary(code);
+            continue;
+        }
+        if (kind == PassLineEnd) {
+            line++;
+            pos += 2;
+            continue;
+        }
+        if (kind == PassRefused)
+            return false;
+        if (kind == PassName && pos[PassTokens.Widths[code]] == TokenIdentifier)
+            return false;
+        if (toNextLabel) {
+            if (kind == PassLabel || kind == PassCloseBrace)
+                break;
+            if (kind == PassCompound || kind == PassOpenBrace)
+                return false;
+        } else if (kind == PassCloseBrace && depth-- == 0) {
+            break;
+        } else if (kind == PassOpenBrace) {
+            depth++;
+        }
+        last = pos;
+        pos += PassTokens.Widths[code];
+    }
+    if (pos == cursor->Pos)
+        return false;
+    cursor->Pos = pos;
+    cursor->Line = static_cast<int16_t>(line);
+    if (last != nullptr)
+        cursor->Column = last[1];
+    return true;
 }
 
 void SkipRestOfLine(ParserCursor *cursor) {

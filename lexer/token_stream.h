@@ -1,7 +1,12 @@
 // Reading tokens through a resumable cursor, with preprocessor conditionals, token copies for
-// function and macro bodies, and interactive input lines. Tested in tests/unit/token_stream_test.cpp.
+// function and macro bodies, interactive input lines, and passing statements of a body by
+// scanning. The ordinary token of a text is read in line here, everything else out of line.
+// Tested in tests/unit/token_stream_test.cpp.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include "core/internal_check.h"
 #include "core/shared_strings.h"
 #include "lexer/tokens.h"
 
@@ -17,17 +22,20 @@ enum ExecMode : int32_t {
     ModeGoto = 6,
 };
 
+// Line, Column, IfDepth and IfTakenDepth stand together: with Pos they are what reading tokens
+// changes (CursorPlace below), kept and restored as one block.
 struct ParserCursor {
     unsigned char *Pos;      // next token; null for an interactive cursor without a line yet
-    SharedString FileName;   // EmptyString marks interactive input
     int16_t Line;
     int16_t Column;          // column byte of the last token read
+    int16_t IfDepth;         // conditional sections open here
+    int16_t IfTakenDepth;    // of those, how many (from the outermost) are active
+    SharedString FileName;   // EmptyString marks interactive input
     ExecMode CurrentMode;
     int32_t CaseValue;       // sought while ModeCaseSearch
     SharedString GotoLabel;  // sought while ModeGoto
-    int16_t IfDepth;         // conditional sections open here
-    int16_t IfTakenDepth;    // of those, how many (from the outermost) are active
     const char *SourceText;  // for error reports; null when there is none
+    bool ReadBefore;         // the tokens are a function body's copy, parsed whole when it was defined
 };
 
 struct InputLine {
@@ -48,9 +56,132 @@ inline void CursorCopyPosition(ParserCursor *destination, const ParserCursor *so
     destination->IfTakenDepth = source->IfTakenDepth;
 }
 
-TokenCode GetToken(ParserCursor *cursor, ValueCell **value, bool advance);
-TokenCode GetRawToken(ParserCursor *cursor, ValueCell **value, bool advance);
+// Where a cursor stands: all that reading tokens changes, so restoring it un-reads them. Cheaper
+// to keep than a whole cursor copy on paths that put a token back.
+struct CursorPlace {
+    unsigned char *Pos;
+    int16_t Line;
+    int16_t Column;
+    int16_t IfDepth;
+    int16_t IfTakenDepth;
+};
+
+constexpr size_t CURSOR_PLACE_COUNTERS = 4 * sizeof(int16_t);
+static_assert(offsetof(ParserCursor, IfTakenDepth) == offsetof(ParserCursor, Line) + 3 * sizeof(int16_t));
+static_assert(offsetof(CursorPlace, IfTakenDepth) == offsetof(CursorPlace, Line) + 3 * sizeof(int16_t));
+
+inline CursorPlace CursorPlaceOf(const ParserCursor *cursor) {
+    CursorPlace place;
+    place.Pos = cursor->Pos;
+    std::memcpy(&place.Line, &cursor->Line, CURSOR_PLACE_COUNTERS);
+    return place;
+}
+inline void CursorReturnTo(ParserCursor *cursor, const CursorPlace &place) {
+    cursor->Pos = place.Pos;
+    std::memcpy(&cursor->Line, &place.Line, CURSOR_PLACE_COUNTERS);
+}
+
+// The out-of-line parts of the two readers below: interactive cursors, the value of a literal
+// or identifier, conditional directives and inactive sections, the ends of buffers.
+TokenCode GetRawTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance);
+ValueCell *HandOutTokenValue(TokenCode token, const unsigned char *inlineValue);
+TokenCode GetTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance);
+
+constexpr bool IsTokenBufferEnd(TokenCode token) { return token == TokenEndOfSource || token == TokenEndOfFunction; }
+
+// For the in-line readers: the inline value bytes of an ordinary token, or TokenReadSpecial for
+// the codes the out-of-line reader handles (line ends, conditional directives, buffer ends and
+// codes that are no token).
+constexpr uint8_t TokenReadSpecial = 0xFF;
+struct TokenReadTable {
+    uint8_t Kinds[256];
+};
+constexpr TokenReadTable MakeTokenReadTable() {
+    TokenReadTable table{};
+    for (int code = 0; code < 256; code++) {
+        auto token = static_cast<TokenCode>(code);
+        bool special = code >= TokenCodeCount || token == TokenEndOfLine || IsTokenBufferEnd(token) ||
+                       (token >= TokenDirectiveIf && token <= TokenDirectiveEndif);
+        table.Kinds[code] = special ? TokenReadSpecial : static_cast<uint8_t>(TokenValueSize(token));
+    }
+    return table;
+}
+inline constexpr TokenReadTable TokenReadKinds = MakeTokenReadTable();
+
+// The value bytes of the tokens that have one (TokenIdentifier .. TokenCharLiteral), one byte
+// each: readers compute a token's width from its code instead of loading it, since the next read
+// waits for the position this one leaves.
+constexpr uint64_t PackTokenValueSizes() {
+    uint64_t packed = 0;
+    for (int code = TokenCharLiteral; code >= TokenIdentifier; code--)
+        packed = packed << 8 | static_cast<uint64_t>(TokenValueSize(static_cast<TokenCode>(code)));
+    return packed;
+}
+constexpr unsigned VALUED_TOKEN_COUNT = TokenCharLiteral - TokenIdentifier + 1;
+static_assert(VALUED_TOKEN_COUNT <= 8);
+
+// The bytes a token other than TokenEndOfLine and the buffer ends takes in a buffer.
+inline unsigned TokenWidthOfOrdinary(unsigned code) {
+    unsigned index = code - unsigned(TokenIdentifier);
+    auto size = static_cast<unsigned>(PackTokenValueSizes() >> ((index & 7) * 8)) & 0xFF;
+    return 2 + (index < VALUED_TOKEN_COUNT ? size : 0);
+}
+
+// Passes the line ends at the cursor of a text, counting lines; returns the position after them.
+inline unsigned char *PassLineEnds(ParserCursor *cursor) {
+    unsigned char *pos = cursor->Pos;
+    if (pos[0] == TokenEndOfLine) {  // passed whether or not the token after them is taken
+        do {
+            cursor->Line++;
+            pos += 2;
+        } while (pos[0] == TokenEndOfLine);
+        cursor->Pos = pos;
+    }
+    return pos;
+}
+
+// Reads an ordinary token at pos (line ends passed); the caller has checked its kind.
+inline TokenCode ReadOrdinaryToken(ParserCursor *cursor, unsigned char *pos, unsigned valueSize, ValueCell **value,
+                                   bool advance) {
+    auto token = static_cast<TokenCode>(pos[0]);
+    cursor->Column = pos[1];
+    if (valueSize > 0 && value != nullptr)
+        *value = HandOutTokenValue(token, pos + 2);
+    if (advance)
+        cursor->Pos = pos + TokenWidthOfOrdinary(pos[0]);
+    return token;
+}
+
+// Reading a token is the interpreter's commonest step, so an ordinary token of a text (not an
+// interactive line) is read here in line.
+inline TokenCode GetRawToken(ParserCursor *cursor, ValueCell **value, bool advance) {
+    if (cursor->FileName != EmptyString) [[likely]] {
+        unsigned char *pos = PassLineEnds(cursor);
+        unsigned kind = TokenReadKinds.Kinds[pos[0]];
+        if (kind != TokenReadSpecial) [[likely]]
+            return ReadOrdinaryToken(cursor, pos, kind, value, advance);
+    }
+    return GetRawTokenSlow(cursor, value, advance);
+}
+
+// GetRawToken with the conditional directives handled and inactive sections passed over.
+inline TokenCode GetToken(ParserCursor *cursor, ValueCell **value, bool advance) {
+    if (cursor->FileName != EmptyString && cursor->IfTakenDepth >= cursor->IfDepth) [[likely]] {
+        unsigned char *pos = PassLineEnds(cursor);
+        unsigned kind = TokenReadKinds.Kinds[pos[0]];
+        if (kind != TokenReadSpecial) [[likely]]
+            return ReadOrdinaryToken(cursor, pos, kind, value, advance);
+    }
+    return GetTokenSlow(cursor, value, advance);
+}
+
 TokenCode PeekRawToken(ParserCursor *cursor);
+// In tokens read before (cursor->ReadBefore), passes the rest of the block the cursor is in, up
+// to its closing '}', by matching braces; or, with toNextLabel, the simple statements up to the
+// next "case" or "default" of this block (or its '}'), giving up at a '{' or a word that begins
+// a compound statement. False (the cursor unchanged) where it cannot be done so: an
+// interactive cursor, a directive or the end of the buffer on the way.
+bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel);
 void SkipRestOfLine(ParserCursor *cursor);
 unsigned char *CopyTokens(ParserCursor *start, ParserCursor *end);
 

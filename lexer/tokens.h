@@ -49,19 +49,17 @@ static_assert(TokenMacroOpenParen == 92 && TokenEndOfSource == 93 && TokenEndOfF
 static_assert(TokenCodeCount == 96);
 
 // Bytes of the inline value that follows a token's code and column byte in a token buffer.
-inline int TokenValueSize(TokenCode token) {
-    static constexpr uint8_t sizes[TokenCodeCount] = {
+inline constexpr uint8_t TokenValueSizes[TokenCodeCount] = {
 #define TARVO_TOKEN_VALUE_SIZE(name, valueSize) valueSize,
-        TARVO_TOKEN_LIST(TARVO_TOKEN_VALUE_SIZE)
+    TARVO_TOKEN_LIST(TARVO_TOKEN_VALUE_SIZE)
 #undef TARVO_TOKEN_VALUE_SIZE
-    };
-    return token < TokenCodeCount ? sizes[token] : 0;
-}
+};
+constexpr int TokenValueSize(TokenCode token) { return token < TokenCodeCount ? TokenValueSizes[token] : 0; }
 
 // Printable names, for token-buffer dumps in tests.
 const char *TokenName(TokenCode token);
 
 // The type and storage-class words that begin a declaration or a cast: "int" .. "unsigned".
-inline bool IsTypeWordToken(TokenCode token) {
+constexpr bool IsTypeWordToken(TokenCode token) {
     return token >= TokenKeywordInt && token <= TokenKeywordUnsigned;
 }

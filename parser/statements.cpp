@@ -2,7 +2,8 @@
 // ModeExecute, runs it as it reads it; in every other mode it only parses it. Control transfer
 // is done by changing the mode only. Blocks, if, labels, return, goto, #include and delete live
 // here; loops are in loops.cpp, switch in switch_statement.cpp, declarations and definitions in
-// declarations.cpp, functions.cpp and macros.cpp. Nothing is compiled or cached.
+// declarations.cpp, functions.cpp and macros.cpp. Nothing is compiled or cached; statements of a
+// function body that cannot take effect are passed by a token scan (PassBlockStatements).
 // Tested by the program tests under tests/programs/statements.
 #include "core/host_stack.h"
 #include "core/symbol_table.h"
@@ -29,7 +30,7 @@ void InterpretExpressionStatement(ParserCursor *cursor) {
 // A name that is neither visible nor followed by ':' but by another identifier is a declaration
 // whose typedef has not run: a function body is parsed in ModeSkip when it is defined, before
 // its local typedefs exist. Returns whether the closing ';' is still to be read.
-bool InterpretIdentifierStatement(ParserCursor *cursor, const ParserCursor *start, SharedString name) {
+bool InterpretIdentifierStatement(ParserCursor *cursor, const CursorPlace &start, SharedString name) {
     ValueCell *visible = VisibleValue(name);
     if (visible == nullptr) {
         TokenCode next = GetToken(cursor, nullptr, false);
@@ -40,14 +41,21 @@ bool InterpretIdentifierStatement(ParserCursor *cursor, const ParserCursor *star
             return false;
         }
         if (next == TokenIdentifier && !ModeDefinesNames(cursor->CurrentMode)) {
-            CursorCopy(cursor, start);
+            CursorReturnTo(cursor, start);
             return InterpretDeclaration(cursor, TokenIdentifier);
         }
     } else if (visible->Type->Kind == KindTypeName) {
-        CursorCopy(cursor, start);
+        CursorReturnTo(cursor, start);
         return InterpretDeclaration(cursor, TokenIdentifier);
+    } else {
+        // The commonest statement, an expression that begins with a visible name (x = ...;):
+        // the reader goes on from the name without reading it again.
+        ValueCell *value;
+        if (ExpressionParseAfterName(cursor, name, visible, &value) && cursor->CurrentMode == ModeExecute)
+            ValuePop(cursor, value);
+        return true;
     }
-    CursorCopy(cursor, start);
+    CursorReturnTo(cursor, start);
     InterpretExpressionStatement(cursor);
     return true;
 }
@@ -155,21 +163,20 @@ StatementResult InterpretStatement(ParserCursor *cursor, bool checkSemicolon) {
     // back keeps the new line's numbering.
     if (cursor->Pos == nullptr && GetToken(cursor, nullptr, false) == TokenEndOfSource)
         return StatementAtEnd;
-    ParserCursor start;
-    CursorCopy(&start, cursor);
+    CursorPlace start = CursorPlaceOf(cursor);
     ValueCell *value;
     TokenCode token = GetToken(cursor, &value, true);
     bool needsSemicolon = true;
     switch (token) {
     case TokenIdentifier:
-        needsSemicolon = InterpretIdentifierStatement(cursor, &start, IdentifierValueName(value));
+        needsSemicolon = InterpretIdentifierStatement(cursor, start, IdentifierValueName(value));
         break;
     case TokenAmpersand:
     case TokenStar:
     case TokenPlusPlus:
     case TokenMinusMinus:
     case TokenOpenParen:
-        CursorCopy(cursor, &start);
+        CursorReturnTo(cursor, start);
         InterpretExpressionStatement(cursor);
         break;
     case TokenOpenBrace:
@@ -192,7 +199,7 @@ StatementResult InterpretStatement(ParserCursor *cursor, bool checkSemicolon) {
     case TokenKeywordStruct:
     case TokenKeywordUnion:
     case TokenKeywordUnsigned:
-        CursorCopy(cursor, &start);
+        CursorReturnTo(cursor, start);
         needsSemicolon = InterpretDeclaration(cursor, token);
         break;
     case TokenKeywordTypedef: DefineTypedef(cursor); break;
@@ -236,7 +243,7 @@ StatementResult InterpretStatement(ParserCursor *cursor, bool checkSemicolon) {
         break;
     case TokenKeywordDelete: InterpretDelete(cursor); break;
     case TokenEndOfSource: return StatementAtEnd;
-    default: CursorCopy(cursor, &start); return StatementAbsent;
+    default: CursorReturnTo(cursor, start); return StatementAbsent;
     }
     if (needsSemicolon && checkSemicolon)
         ExpectToken(cursor, TokenSemicolon, "';' expected");
@@ -253,6 +260,25 @@ StatementResult InterpretStatementIf(ParserCursor *cursor, bool condition, bool 
     return result;
 }
 
+namespace {
+
+// Where the tokens were parsed whole before (a function body), the statements of a block that
+// cannot take effect in the cursor's mode are passed without being read: they can report
+// nothing new. In these modes the rest of the block is only parsed; a case search passes the
+// simple statements up to the next label.
+void PassStatementsWithoutEffect(ParserCursor *cursor) {
+    switch (cursor->CurrentMode) {
+    case ModeSkip:
+    case ModeBreak:
+    case ModeContinue:
+    case ModeReturn: PassBlockStatements(cursor, false); break;
+    case ModeCaseSearch: PassBlockStatements(cursor, true); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
 // block: "{" { statement } "}"   (opens no scope: its declarations belong to the running call)
 ExecMode InterpretBlock(ParserCursor *cursor, bool absorbOpenBrace, bool condition) {
     if (absorbOpenBrace)
@@ -261,8 +287,9 @@ ExecMode InterpretBlock(ParserCursor *cursor, bool absorbOpenBrace, bool conditi
     bool skipped = saved == ModeSkip || !condition;
     if (skipped)
         cursor->CurrentMode = ModeSkip;
-    while (InterpretStatement(cursor, true) == StatementParsed) {
-    }
+    do
+        PassStatementsWithoutEffect(cursor);
+    while (InterpretStatement(cursor, true) == StatementParsed);
     if (skipped)
         cursor->CurrentMode = saved;
     ExpectToken(cursor, TokenCloseBrace, "'}' expected");

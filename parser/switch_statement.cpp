@@ -2,10 +2,13 @@
 // ModeCaseSearch until a case of equal value or any default turns execution on; there is no
 // table of labels and no check for duplicate values (the first equal one met wins).
 // Tested by the program tests under tests/programs/statements.
+#include "core/data_access.h"
 #include "driver/errors.h"
 #include "expression/expression.h"
 #include "parser/parser.h"
 #include "parser/statement_forms.h"
+#include "types/types.h"
+#include "types/variables.h"
 
 // switch-statement: "switch" "(" expression ")" block
 // ModeReturn, ModeContinue and ModeGoto set inside the body act on the enclosing statements.
@@ -29,6 +32,31 @@ void InterpretSwitch(ParserCursor *cursor) {
     cursor->CaseValue = outerCaseValue;
 }
 
+namespace {
+
+// The commonest label value, an int literal or the name of an int (an enum constant), is read
+// without the expression reader; it has the same value and leaves the cursor where that would.
+bool ReadSimpleCaseValue(ParserCursor *cursor, int32_t *value) {
+    CursorPlace start = CursorPlaceOf(cursor);
+    ValueCell *tokenValue;
+    TokenCode token = GetToken(cursor, &tokenValue, true);
+    ValueCell *named = nullptr;
+    if (token == TokenIntegerLiteral)
+        *value = LoadInt(tokenValue->Data);
+    else if (token == TokenIdentifier)
+        named = VisibleValue(IdentifierValueName(tokenValue));
+    bool simple = token == TokenIntegerLiteral || (named != nullptr && named->Type == &IntType);
+    if (simple && GetToken(cursor, nullptr, false) == TokenColon) {
+        if (named != nullptr)
+            *value = LoadInt(named->Data);
+        return true;
+    }
+    CursorReturnTo(cursor, start);
+    return false;
+}
+
+}  // namespace
+
 // case-label: "case" expression ":"
 // While searching, the expression is evaluated (side effects included); in ModeExecute it is
 // evaluated too, and execution falls through the label.
@@ -36,7 +64,9 @@ void InterpretCase(ParserCursor *cursor) {
     bool searching = cursor->CurrentMode == ModeCaseSearch;
     if (searching)
         cursor->CurrentMode = ModeExecute;
-    int32_t value = ParseIntegerExpression(cursor);
+    int32_t value;
+    if (!ReadSimpleCaseValue(cursor, &value))
+        value = ParseIntegerExpression(cursor);
     if (searching)
         cursor->CurrentMode = ModeCaseSearch;
     ExpectToken(cursor, TokenColon, "':' expected");

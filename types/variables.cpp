@@ -115,12 +115,7 @@ ValueCell *StackCopyOf(ParserCursor *cursor, const unsigned char *source, int n)
 
 }  // namespace
 
-void *PoolGet(ParserCursor *cursor, int size, bool onHeap) {
-    void *memory = onHeap ? HeapAlloc(static_cast<size_t>(size)) : StackAlloc(size);
-    if (memory == nullptr)
-        ErrorAtCursor(cursor, "out of memory");
-    return memory;
-}
+void PoolExhausted(ParserCursor *cursor) { ErrorAtCursor(cursor, "out of memory"); }
 
 ValueCell *ValueAllocData(ParserCursor *cursor, int dataSize, bool isLValue, ValueCell *owner, bool onHeap) {
     auto *block = static_cast<unsigned char *>(PoolGet(cursor, VALUE_CELL_SIZE + dataSize, onHeap));
@@ -213,6 +208,12 @@ ValueCell *VarDefine(ParserCursor *cursor, SharedString name, ValueCell *initial
     return cell;
 }
 
+void VarDefineOwnCell(ParserCursor *cursor, SharedString name, ValueCell *cell) {
+    cell->IsAssignable = true;
+    cell->LValueOwner = nullptr;
+    InsertDefinition(cursor, name, cell);
+}
+
 // A declaration executed again in the same scope (a loop body, a goto back) keeps its variable.
 ValueCell *VarDefineOnce(ParserCursor *cursor, SharedString name, TypeDesc *type, bool isStatic, bool *firstVisit) {
     *firstVisit = false;
@@ -278,14 +279,13 @@ unsigned char *PointerTarget(ParserCursor *, ValueCell *pointer, ValueCell **cel
 void FramePush(ParserCursor *cursor, SharedString functionName, int parameterSlots) {
     StackPushFrame();
     int size = static_cast<int>(sizeof(CallFrame) + sizeof(ValueCell *) * parameterSlots);
-    auto *memory = static_cast<unsigned char *>(StackAlloc(size));
-    if (memory == nullptr)
-        ErrorAtCursor(cursor, "out of memory");
-    auto *frame = new (memory) CallFrame{};
+    auto *memory = static_cast<unsigned char *>(StackGetUncleared(cursor, size));
+    auto *frame = new (memory) CallFrame;  // every field is set here: calls are a hot path
     CursorCopy(&frame->ReturnCursor, cursor);
     frame->FunctionName = functionName;
-    if (parameterSlots > 0)
-        frame->Params = new (memory + sizeof(CallFrame)) ValueCell *[parameterSlots]();
+    frame->ResultSlot = nullptr;
+    frame->Params = parameterSlots > 0 ? new (memory + sizeof(CallFrame)) ValueCell *[parameterSlots]() : nullptr;
+    frame->ParamCount = 0;
     TableSetup(&frame->Locals, frame->LocalBuckets, LOCAL_TABLE_SIZE, false);
     frame->Previous = TopFrame;
     TopFrame = frame;

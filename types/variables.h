@@ -37,7 +37,23 @@ extern SymbolTable GlobalSymbols;
 extern SymbolTable StringLiterals;
 extern CallFrame *TopFrame;
 
-void *PoolGet(ParserCursor *cursor, int size, bool onHeap);
+[[noreturn]] void PoolExhausted(ParserCursor *cursor);
+
+// Zero-filled space on the heap or the interpreter stack; reports "out of memory" when there is none.
+inline void *PoolGet(ParserCursor *cursor, int size, bool onHeap) {
+    void *memory = onHeap ? HeapAlloc(static_cast<size_t>(size)) : StackAlloc(size);
+    if (memory == nullptr) [[unlikely]]
+        PoolExhausted(cursor);
+    return memory;
+}
+
+// Stack space that the caller fills completely (headers and nodes it constructs whole).
+inline void *StackGetUncleared(ParserCursor *cursor, int size) {
+    void *memory = StackAllocUncleared(size);
+    if (memory == nullptr) [[unlikely]]
+        PoolExhausted(cursor);
+    return memory;
+}
 
 ValueCell *ValueAllocData(ParserCursor *cursor, int dataSize, bool isLValue, ValueCell *owner, bool onHeap);
 ValueCell *ValueAllocType(ParserCursor *cursor, TypeDesc *type, bool isLValue, ValueCell *owner, bool onHeap);
@@ -48,6 +64,8 @@ void ValuePop(ParserCursor *cursor, ValueCell *cell);
 void ValueFree(ValueCell *cell);
 
 ValueCell *VarDefine(ParserCursor *cursor, SharedString name, ValueCell *initialValue, TypeDesc *type, bool writable);
+// Defines name over a cell the running call already owns (a parameter slot), without a copy.
+void VarDefineOwnCell(ParserCursor *cursor, SharedString name, ValueCell *cell);
 ValueCell *VarDefineOnce(ParserCursor *cursor, SharedString name, TypeDesc *type, bool isStatic, bool *firstVisit);
 void VarDefineOver(ParserCursor *cursor, const char *name, TypeDesc *type, void *storage, bool writable);
 bool VarIsDefined(SharedString name);

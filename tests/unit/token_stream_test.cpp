@@ -199,6 +199,37 @@ TEST_F(TokenStreamTest, ConditionalsInsideACopiedBodyEndWithIt) {
     HeapFree(copy);
 }
 
+TEST_F(TokenStreamTest, PassingBlockStatements) {
+    struct Case {
+        const char *Text;
+        bool ToNextLabel;
+        bool ReadBefore;
+        bool Passed;
+        TokenCode Next;  // the token the cursor stands on afterwards
+        int Line;
+    };
+    const Case cases[] = {
+        {"a; { b; {} }\n c; } d", false, true, true, TokenCloseBrace, 2},
+        {"a; { b; } c; } d", false, false, false, TokenIdentifier, 1},        // not read before
+        {"a;\n#if 1\nb;\n#endif\n} d", false, true, false, TokenIdentifier, 1},  // a directive
+        {"a; { b; }", false, true, false, TokenIdentifier, 1},                // no closing brace
+        {"} d", false, true, false, TokenCloseBrace, 1},                      // nothing to pass
+        {"x = 1;\n break; case 2: y;", true, true, true, TokenKeywordCase, 2},
+        {"x = f(1); default: y;", true, true, true, TokenKeywordDefault, 1},
+        {"x = 1; }", true, true, true, TokenCloseBrace, 1},
+        {"x = 1; if (x) case 2: y;", true, true, false, TokenIdentifier, 1},  // a compound statement
+        {"x = 1; { case 2: y; }", true, true, false, TokenIdentifier, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Text);
+        ParserCursor cursor = CursorOver(c.Text);
+        cursor.ReadBefore = c.ReadBefore;
+        EXPECT_EQ(PassBlockStatements(&cursor, c.ToNextLabel), c.Passed);
+        EXPECT_EQ(cursor.Line, c.Line);
+        EXPECT_EQ(GetToken(&cursor, nullptr, true), c.Next);
+    }
+}
+
 TEST_F(TokenStreamTest, UnknownTokenCodeIsAnInternalError) {
     unsigned char bad[] = {200, 0};
     ParserCursor cursor{};
