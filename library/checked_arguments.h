@@ -2,8 +2,9 @@
 // through a program pointer, the bytes it will touch must be owned by the program (the check
 // of core/memory_check.h), else the run ends with "invalid memory access". A table row wraps
 // its handler as CheckedCall<Handler, checks...>, each check naming the arguments it looks at.
-// Covers the string.h functions and fgets; the formatted I/O (sprintf, scanf) and the other
-// stdio and unistd buffers are not checked. Tested by tests/programs/robustness.
+// Covers the string.h, stdio, stdlib, unistd and time rows that take buffers or texts; the
+// formatted I/O engines check their own buffers and arguments (library/format_output.cpp,
+// library/format_input.cpp). Tested by tests/programs/robustness.
 #pragma once
 #include <cstddef>
 #include "library/arguments.h"
@@ -35,6 +36,19 @@ void TextOrNull(ParserCursor *cursor, ValueCell **args) {
         RequireText(cursor, ArgText(args[Index]));
 }
 
+// The same, where a null pointer means "none" (time, strtol's end pointer).
+template <int Index, size_t Bytes, bool ForWriting>
+void OwnedOrNull(ParserCursor *cursor, ValueCell **args) {
+    if (ArgPointer(args[Index]) != nullptr)
+        RequireOwned(cursor, ArgPointer(args[Index]), Bytes, ForWriting);
+}
+
+// A fixed number of bytes at argument Index (an int, a struct tm).
+template <int Index, size_t Bytes, bool ForWriting>
+void Owned(ParserCursor *cursor, ValueCell **args) {
+    RequireOwned(cursor, ArgPointer(args[Index]), Bytes, ForWriting);
+}
+
 // Argument Index is read for as many bytes as argument Count says.
 template <int Index, int Count>
 void Readable(ParserCursor *cursor, ValueCell **args) {
@@ -45,6 +59,23 @@ void Readable(ParserCursor *cursor, ValueCell **args) {
 template <int Index, int Count>
 void Writable(ParserCursor *cursor, ValueCell **args) {
     RequireOwned(cursor, ArgPointer(args[Index]), ArgUnsigned(args[Count]), true);
+}
+
+// The same, where a null pointer lets the host allocate (getcwd).
+template <int Index, int Count>
+void WritableOrNull(ParserCursor *cursor, ValueCell **args) {
+    if (ArgPointer(args[Index]) != nullptr)
+        RequireOwned(cursor, ArgPointer(args[Index]), ArgUnsigned(args[Count]), true);
+}
+
+// Count blocks of Size bytes at argument Index (fread, fwrite); sizes below 1 touch nothing.
+template <int Index, int Size, int Count, bool ForWriting>
+void Blocks(ParserCursor *cursor, ValueCell **args) {
+    int32_t size = ArgInt(args[Size]);
+    int32_t count = ArgInt(args[Count]);
+    if (size > 0 && count > 0)
+        RequireOwned(cursor, ArgPointer(args[Index]), static_cast<size_t>(size) * static_cast<size_t>(count),
+                     ForWriting);
 }
 
 // A text of at most Count characters at argument Index (strncpy's and strncmp's sources).

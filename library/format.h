@@ -20,12 +20,14 @@ struct VarArgList {
 };
 
 // Where FormatOutput writes: a stream, or a buffer with SpaceLeft bytes still free including
-// the one kept for the terminating NUL (negative: unbounded).
+// the one kept for the terminating NUL (negative: unbounded). With OverflowReport set, SpaceLeft
+// is what the program owns at the buffer, and output that does not fit is reported there.
 struct OutputSink {
     FILE *Stream;
     char *Position;
     int SpaceLeft;
     int Count;
+    ParserCursor *OverflowReport = nullptr;
 };
 
 // "%" and at most 79 further characters of a conversion, and the terminator.
@@ -49,10 +51,12 @@ void SinkFormatDouble(OutputSink *sink, const char *chunk, double value);
 #endif
 void SinkFormatPointer(OutputSink *sink, const char *chunk, void *value);
 
-// Writes to the stream when it is not null, else to the buffer (bufferSize -1: unbounded; a
-// null buffer stores nothing but still counts). Returns the number of characters written.
+// Writes to the stream when it is not null, else to the buffer (bufferSize negative: as far as
+// the program owns memory at it; a null buffer stores nothing but still counts). A buffer, a
+// "%s" text and a "%n" target outside owned memory are reported as "invalid memory access". Returns the number of characters written.
 int FormatOutput(ParserCursor *cursor, FILE *stream, char *buffer, int bufferSize, const char *format,
                  VarArgList *args);
 // Reads from the stream when it is not null, else from the source text. Returns what the host
-// returns: the number of items assigned, or EOF.
+// returns: the number of items assigned, or EOF. The source text, the format and every
+// destination must lie in owned memory (a "%s" or "%[" without a width as far as it is filled).
 int FormatInput(ParserCursor *cursor, FILE *stream, const char *source, const char *format, VarArgList *args);

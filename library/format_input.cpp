@@ -2,13 +2,21 @@
 // collected, the format is copied with its length modifiers set to the widths of the program's
 // own objects (its int and long are 32 bits, its float and double one 8-byte double), and the
 // host's sscanf or fscanf does the reading. A format that would store through more pointers than
-// the call gives is reported, so the host never stores through an empty slot. The engine does
-// not match the conversions against what the pointers point at.
+// the call gives is reported, so the host never stores through an empty slot. Each destination
+// must be owned memory for as many bytes as its conversion stores (checked_arguments.h,
+// "invalid memory access"); a "%s" or "%[" without a width reads into a host buffer one byte
+// larger than the destination's owned memory, with that width, and is reported when it fills
+// it. The engine does not match the conversions against what the pointers point at.
 // Tested by tests/programs/stdio/sscanf.c, scanf_*.c and tests/unit/format_test.cpp.
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include "core/data_access.h"
+#include "core/memory_check.h"
 #include "driver/errors.h"
+#include "library/checked_arguments.h"
 #include "library/format.h"
 
 namespace {
@@ -31,6 +39,20 @@ ScanClass ClassifyScanLetter(char letter) {
         return ScanClass::Unknown;
     }
 }
+
+// What a storing conversion writes through its pointer: Bytes, or, for a text conversion
+// without a width, as much as the input gives (Unbounded).
+struct ScanNeed {
+    size_t Bytes = 0;
+    bool Unbounded = false;
+};
+
+// The storing conversions of a format, in argument order, and the width given to each
+// unbounded one (0 until the destination is known).
+struct ScanNeeds {
+    ScanNeed Need[SCANF_MAX_ARGUMENTS];
+    size_t Width[SCANF_MAX_ARGUMENTS] = {};
+};
 
 // The normalised format being written; with no buffer it only measures.
 struct FormatCopy {
@@ -88,10 +110,39 @@ int KeptModifierLength(ScanClass letterClass, const char *modifier, const char *
     return 0;
 }
 
+// The bytes a conversion stores: the object of its class and modifier, width characters of a
+// "%c" (one without a width), width characters and a NUL of "%s" and "%[", a pointer for "m".
+ScanNeed NeedOf(ScanClass letterClass, char letter, const char *modifier, size_t width, bool allocating) {
+    ScanNeed need;
+    if (allocating || letterClass == ScanClass::Pointer)
+        need.Bytes = sizeof(void *);
+    else if (letterClass == ScanClass::Floating)
+        need.Bytes = sizeof(double);
+    else if (letterClass == ScanClass::Integer)
+        need.Bytes = modifier[0] != 'h' ? sizeof(int32_t) : modifier[1] == 'h' ? 1 : 2;
+    else if (letter == 'c')
+        need.Bytes = width > 0 ? width : 1;
+    else if (width > 0)
+        need.Bytes = width + 1;
+    else
+        need.Unbounded = true;
+    return need;
+}
+
+// The width digits, saturating (they only size a requirement).
+size_t WidthOf(const char *digits, const char *end) {
+    size_t width = 0;
+    for (; digits < end; digits++)
+        width = width > SIZE_MAX / 20 ? SIZE_MAX / 2 : width * 10 + static_cast<size_t>(*digits - '0');
+    return width;
+}
+
 // scan-conversion: "%" "%" | "%" [ "*" ] digit* [ "m" ] [ length ] ( letter | scanset )
 // Copies one conversion, normalised, and returns the position behind it; null when the engine
-// does not know it (the copy then ends there, where the host would stop matching anyway).
-const char *CopyScanConversion(const char *start, FormatCopy *copy, bool *assigns) {
+// does not know it (the copy then ends there, where the host would stop matching anyway). An
+// unbounded text conversion is given the width hostWidth when it is not 0.
+const char *CopyScanConversion(const char *start, FormatCopy *copy, bool *assigns, ScanNeed *need,
+                               size_t hostWidth) {
     const char *at = start + 1;
     *assigns = false;
     if (*at == '%') {
@@ -101,7 +152,9 @@ const char *CopyScanConversion(const char *start, FormatCopy *copy, bool *assign
     bool suppressed = *at == '*';
     if (suppressed)
         at++;
+    const char *digits = at;
     at = SkipDigits(at);
+    const char *digitsEnd = at;
     // "m" makes the host allocate and store a pointer; it belongs to the text conversions only.
     bool allocating = *at == 'm';
     if (allocating)
@@ -116,7 +169,15 @@ const char *CopyScanConversion(const char *start, FormatCopy *copy, bool *assign
         return nullptr;
     const char *keptText;
     int keptLength = KeptModifierLength(letterClass, modifier, letter, &keptText);
-    copy->Put(start, modifier - start);
+    *need = NeedOf(letterClass, *letter, modifier, WidthOf(digits, digitsEnd), allocating);
+    if (need->Unbounded && hostWidth != 0) {
+        std::string widthText = std::to_string(hostWidth);
+        copy->Put(start, digits - start);
+        copy->Put(widthText.data(), static_cast<long>(widthText.size()));
+        copy->Put(digitsEnd, modifier - digitsEnd);
+    } else {
+        copy->Put(start, modifier - start);
+    }
     copy->Put(keptText, keptLength);
     copy->Put(letter, end - letter);
     *assigns = !suppressed;
@@ -124,8 +185,9 @@ const char *CopyScanConversion(const char *start, FormatCopy *copy, bool *assign
 }
 
 // Writes the normalised format into out (when it is not null), sets its size (terminator
-// included) and returns how many conversions of it store through an argument.
-int NormaliseScanFormat(const char *format, char *out, int *size) {
+// included), records what the first storing conversions need and returns how many
+// conversions of it store through an argument.
+int NormaliseScanFormat(const char *format, char *out, int *size, ScanNeeds *needs) {
     FormatCopy copy{out};
     int storing = 0;
     for (const char *at = format; *at != '\0';) {
@@ -134,9 +196,13 @@ int NormaliseScanFormat(const char *format, char *out, int *size) {
             continue;
         }
         bool assigns;
-        const char *next = CopyScanConversion(at, &copy, &assigns);
+        ScanNeed need;
+        bool known = storing < SCANF_MAX_ARGUMENTS;
+        const char *next = CopyScanConversion(at, &copy, &assigns, &need, known ? needs->Width[storing] : 0);
         if (next == nullptr)
             break;
+        if (assigns && known)
+            needs->Need[storing] = need;
         storing += assigns ? 1 : 0;
         at = next;
     }
@@ -155,6 +221,43 @@ void *ArgumentAddress(ParserCursor *cursor, ValueCell *argument, int number) {
     ErrorAtCursor(cursor, "non-pointer argument to scanf() - argument %d after format", number);
 }
 
+// Fixed-size destinations must be owned as far as they are stored; an unbounded text is read
+// into a host buffer of its destination's owned size and one byte more, filled with non-zero
+// bytes, so the last NUL in it is the terminator the host wrote.
+void PrepareDestinations(ParserCursor *cursor, int storing, void **slots, void **hostSlots, ScanNeeds *needs,
+                         std::string *scratch) {
+    for (int index = 0; index < storing; index++) {
+        const ScanNeed &need = needs->Need[index];
+        hostSlots[index] = slots[index];
+        if (!need.Unbounded) {
+            RequireOwned(cursor, slots[index], need.Bytes, true);
+            continue;
+        }
+        size_t owned = std::min<size_t>(OwnedBytesFrom(slots[index], true), INT32_MAX - 1);
+        if (owned == 0)
+            ErrorAtCursor(cursor, "invalid memory access");
+        needs->Width[index] = owned;
+        scratch[index].assign(owned + 1, '\x01');
+        hostSlots[index] = scratch[index].data();
+    }
+}
+
+// Each unbounded text the host stored goes to its destination; one that filled its host buffer
+// would have run past the destination's owned memory.
+void DeliverTexts(ParserCursor *cursor, int storing, void **slots, const ScanNeeds &needs,
+                  const std::string *scratch) {
+    for (int index = 0; index < storing; index++) {
+        if (!needs.Need[index].Unbounded)
+            continue;
+        size_t end = scratch[index].rfind('\0');
+        if (end == std::string::npos)
+            continue;  // the host stopped before this conversion
+        if (end == needs.Width[index])
+            ErrorAtCursor(cursor, "invalid memory access");
+        std::memcpy(slots[index], scratch[index].data(), end + 1);
+    }
+}
+
 }  // namespace
 
 int FormatInput(ParserCursor *cursor, FILE *stream, const char *source, const char *format, VarArgList *args) {
@@ -168,21 +271,29 @@ int FormatInput(ParserCursor *cursor, FILE *stream, const char *source, const ch
     }
     if (format == nullptr)
         format = "";
+    RequireText(cursor, format);
     int formatSize;
-    int storing = NormaliseScanFormat(format, nullptr, &formatSize);
+    ScanNeeds needs;
+    int storing = NormaliseScanFormat(format, nullptr, &formatSize, &needs);
     if (storing > args->ExtraCount)
         ErrorAtCursor(cursor, "not enough arguments to scanf() - format needs %d", storing);
     if (stream == nullptr && source == nullptr) {
         errno = EBADF;
         return EOF;
     }
+    if (source != nullptr)
+        RequireText(cursor, source);
+    void *hostSlots[SCANF_MAX_ARGUMENTS] = {};
+    std::string scratch[SCANF_MAX_ARGUMENTS];
+    PrepareDestinations(cursor, storing, slots, hostSlots, &needs, scratch);
+    NormaliseScanFormat(format, nullptr, &formatSize, &needs);  // measured again with the widths
     auto *hostFormat = static_cast<char *>(PoolGet(cursor, formatSize, false));
-    NormaliseScanFormat(format, hostFormat, &formatSize);
+    NormaliseScanFormat(format, hostFormat, &formatSize, &needs);
+    void **to = hostSlots;
     int assigned = stream != nullptr
-        ? std::fscanf(stream, hostFormat, slots[0], slots[1], slots[2], slots[3], slots[4], slots[5], slots[6],
-                      slots[7], slots[8], slots[9])
-        : std::sscanf(source, hostFormat, slots[0], slots[1], slots[2], slots[3], slots[4], slots[5], slots[6],
-                      slots[7], slots[8], slots[9]);
+        ? std::fscanf(stream, hostFormat, to[0], to[1], to[2], to[3], to[4], to[5], to[6], to[7], to[8], to[9])
+        : std::sscanf(source, hostFormat, to[0], to[1], to[2], to[3], to[4], to[5], to[6], to[7], to[8], to[9]);
     StackPop(hostFormat, formatSize);
+    DeliverTexts(cursor, storing, slots, needs, scratch);
     return assigned;
 }

@@ -4,13 +4,20 @@
 // sees a chunk that would make it read another value or one of another width: a "*" is replaced
 // by the number taken from the program's argument, length modifiers are reduced to what the
 // value passed has, and a chunk that is not one well-formed conversion writes "XXX" in its
-// place. Host output errors are not checked.
+// place. The memory the host reaches for the program is checked first: a "%s" text must end
+// (or reach its precision) inside owned memory, a "%n" target must be an owned int, and
+// sprintf's buffer holds as much as the program owns there (checked_arguments.h, "invalid
+// memory access"). Host output errors are not checked.
 // Tested by tests/programs/stdio/printf_*.c, snprintf.c and tests/unit/format_test.cpp.
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include "core/data_access.h"
+#include "core/memory_check.h"
+#include "driver/errors.h"
 #include "expression/values.h"
+#include "library/checked_arguments.h"
 #include "library/format.h"
 
 namespace {
@@ -42,6 +49,7 @@ struct ArgumentWalk {
     ValueCell *Current;  // the format's cell until the first argument is taken
     int Used;
     int ExtraCount;
+    ParserCursor *Cursor;  // where a memory fault is reported
 };
 
 // The next extra argument, or null when the call wrote no more.
@@ -177,6 +185,37 @@ void BuildHostChunk(const char *chunk, const ConversionSpec &parsed, const int *
     host->Append(chunk + parsed.LetterAt, 1);
 }
 
+// The precision digits of a chunk, saturating rather than overflowing.
+int PrecisionDigits(const char *chunk, const ConversionSpec &parsed) {
+    int precision = 0;
+    for (int at = parsed.PrecisionBegin; at < parsed.PrecisionEnd; at++)
+        precision = precision > (INT32_MAX - 9) / 10 ? INT32_MAX : precision * 10 + (chunk[at] - '0');
+    return precision;
+}
+
+// "%s" reads its text up to the NUL, or at most as many characters as a precision says: that
+// part must be owned. A null pointer reads nothing (the host writes "(null)"), and a value of
+// another type is not handed to the host.
+void CheckTextArgument(ParserCursor *cursor, const char *chunk, const ConversionSpec &parsed, const int *starValues,
+                       ValueCell *value) {
+    const char *text = nullptr;
+    if (value->Type->Kind == KindPointer)
+        text = reinterpret_cast<const char *>(LoadPointer(value->Data));
+    else if (value->Type->Kind == KindArray)
+        text = reinterpret_cast<const char *>(value->Data);
+    if (text == nullptr)
+        return;
+    int precision = -1;
+    if (parsed.PrecisionFromArgument)
+        precision = starValues[parsed.WidthFromArgument ? 1 : 0];
+    else if (parsed.HasPrecision)
+        precision = PrecisionDigits(chunk, parsed);
+    if (precision < 0)
+        RequireText(cursor, text);
+    else
+        RequireTextUpTo(cursor, text, static_cast<size_t>(precision));
+}
+
 // Hands the value to the host if its class accepts the value's type, else writes "XXX".
 void PassValue(const char *hostChunk, ConversionClass valueClass, ValueCell *value, OutputSink *sink) {
     TypeKind kind = value->Type->Kind;
@@ -232,6 +271,8 @@ void WriteValueConversion(const char *chunk, ConversionClass valueClass, Argumen
     ValueCell *value = TakeArgument(walk);
     if (value == nullptr || !usable)
         return SinkPutText(MissingArgumentText, sink);
+    if (valueClass == ConversionClass::String)
+        CheckTextArgument(walk->Cursor, chunk, parsed, starValues, value);
     HostChunk host;
     BuildHostChunk(chunk, parsed, starValues, &host);
     PassValue(host.Text, valueClass, value, sink);
@@ -249,8 +290,10 @@ void StoreCount(ArgumentWalk *walk, const OutputSink &sink) {
         target = LoadPointer(argument->Data);
     else if (type->Kind == KindArray && type->Parent->Kind == KindInt)
         target = argument->Data;
-    if (target != nullptr)
+    if (target != nullptr) {
+        RequireOwned(walk->Cursor, target, sizeof(int32_t), true);
         StoreInt(target, sink.Count);
+    }
 }
 
 void WriteConversion(const char *chunk, ConversionClass found, ArgumentWalk *walk, OutputSink *sink,
@@ -290,6 +333,8 @@ void SinkFormatValue(OutputSink *sink, const char *chunk, Value value) {
     } else {
         // The host stores at most SpaceLeft - 1 characters and a NUL.
         produced = std::snprintf(sink->Position, static_cast<size_t>(sink->SpaceLeft), chunk, value);
+        if (sink->OverflowReport != nullptr && produced >= sink->SpaceLeft)
+            ErrorAtCursor(sink->OverflowReport, "invalid memory access");
         int stored = std::clamp(produced, 0, std::max(sink->SpaceLeft - 1, 0));
         if (stored > 0) {
             sink->Position += stored;
@@ -310,8 +355,11 @@ void SinkPutChar(int ch, OutputSink *sink) {
         return;
     }
     // A bounded buffer keeps its last byte for the terminating NUL.
-    if (sink->SpaceLeft == 0 || sink->SpaceLeft == 1)
+    if (sink->SpaceLeft == 0 || sink->SpaceLeft == 1) {
+        if (sink->OverflowReport != nullptr)
+            ErrorAtCursor(sink->OverflowReport, "invalid memory access");
         return;
+    }
     *sink->Position++ = static_cast<char>(ch);
     if (sink->SpaceLeft > 0)
         sink->SpaceLeft--;
@@ -343,13 +391,36 @@ void SinkFormatDouble(OutputSink *sink, const char *chunk, double value) { SinkF
 
 void SinkFormatPointer(OutputSink *sink, const char *chunk, void *value) { SinkFormatValue(sink, chunk, value); }
 
-int FormatOutput(ParserCursor *, FILE *stream, char *buffer, int bufferSize, const char *format, VarArgList *args) {
+namespace {
+
+// The buffer of sprintf (bufferSize negative) holds what the program owns at it; snprintf's
+// must be owned for the size it is given.
+void BindBuffer(ParserCursor *cursor, char *buffer, int bufferSize, OutputSink *sink) {
+    if (buffer == nullptr) {
+        sink->SpaceLeft = 0;
+    } else if (bufferSize >= 0) {
+        RequireOwned(cursor, buffer, static_cast<size_t>(bufferSize), true);
+    } else {
+        size_t owned = OwnedBytesFrom(buffer, true);
+        if (owned == 0)
+            ErrorAtCursor(cursor, "invalid memory access");
+        sink->SpaceLeft = static_cast<int>(std::min<size_t>(owned, INT32_MAX));
+        sink->OverflowReport = cursor;
+    }
+}
+
+}  // namespace
+
+int FormatOutput(ParserCursor *cursor, FILE *stream, char *buffer, int bufferSize, const char *format,
+                 VarArgList *args) {
     // "%m" tells the errno of the call, not one that the host's own output calls left behind.
     int errorNumber = errno;
+    if (format != nullptr)
+        RequireText(cursor, format);
     OutputSink sink{stream, buffer, bufferSize, 0};
-    if (stream == nullptr && buffer == nullptr)
-        sink.SpaceLeft = 0;
-    ArgumentWalk walk{*args->FormatSlot, 0, args->ExtraCount};
+    if (stream == nullptr)
+        BindBuffer(cursor, buffer, bufferSize, &sink);
+    ArgumentWalk walk{*args->FormatSlot, 0, args->ExtraCount, cursor};
     for (const char *at = format != nullptr ? format : ""; *at != '\0';) {
         if (*at != '%') {
             SinkPutChar(static_cast<unsigned char>(*at++), &sink);

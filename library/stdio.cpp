@@ -1,7 +1,8 @@
 // "stdio.h": the opaque FILE and va_list types, the stream and buffer constants with the host
 // C library's values, stdin/stdout/stderr over the host's own stream pointers, NULL if no header
 // defined it before, and the 47 rows. A FILE * of the program is the host's FILE pointer, handed
-// back and forth unchanged. The handlers are in library/stdio_streams.cpp and
+// back and forth unchanged. Texts and buffers are checked against owned memory before the host
+// call (checked_arguments.h). The handlers are in library/stdio_streams.cpp and
 // library/stdio_format.cpp. Tested by the program tests under tests/programs/stdio.
 #include <cstdio>
 #include "driver/platform.h"
@@ -40,18 +41,18 @@ void StdioSetup() {
 }
 
 const LibraryEntry StdioFunctions[] = {
-    {ForwardToHost<std::fopen>, "FILE *fopen(char *, char *);"},
-    {ForwardStreamCall<std::freopen>, "FILE *freopen(char *, char *, FILE *);"},
+    {CheckedCall<ForwardToHost<std::fopen>, Text<0>, Text<1>>, "FILE *fopen(char *, char *);"},
+    {CheckedCall<ForwardStreamCall<std::freopen>, Text<0>, Text<1>>, "FILE *freopen(char *, char *, FILE *);"},
     {ForwardStreamCall<std::fclose>, "int fclose(FILE *);"},
-    {ReadBlocks, "int fread(void *, int, int, FILE *);"},
-    {WriteBlocks, "int fwrite(void *, int, int, FILE *);"},
+    {CheckedCall<ReadBlocks, Blocks<0, 1, 2, true>>, "int fread(void *, int, int, FILE *);"},
+    {CheckedCall<WriteBlocks, Blocks<0, 1, 2, false>>, "int fwrite(void *, int, int, FILE *);"},
     {ForwardStreamCall<std::fgetc>, "int fgetc(FILE *);"},
     {ForwardStreamCall<std::fgetc>, "int getc(FILE *);"},
     {CheckedCall<ForwardStreamCall<std::fgets>, Writable<0, 1>>, "char *fgets(char *, int, FILE *);"},
     {ForwardStreamCall<std::fputc>, "int fputc(int, FILE *);"},
-    {ForwardStreamCall<std::fputs>, "int fputs(char *, FILE *);"},
-    {ForwardToHost<::remove>, "int remove(char *);"},  // ::, since std::remove also names an algorithm
-    {ForwardToHost<std::rename>, "int rename(char *, char *);"},
+    {CheckedCall<ForwardStreamCall<std::fputs>, Text<0>>, "int fputs(char *, FILE *);"},
+    {CheckedCall<ForwardToHost<::remove>, Text<0>>, "int remove(char *);"},  // ::, since std::remove also names an algorithm
+    {CheckedCall<ForwardToHost<std::rename>, Text<0>, Text<1>>, "int rename(char *, char *);"},
     {ForwardStreamCall<std::rewind>, "void rewind(FILE *);"},
     {ForwardToHost<std::tmpfile>, "FILE *tmpfile();"},
     {ForwardStreamCall<std::clearerr>, "void clearerr(FILE *);"},
@@ -59,18 +60,18 @@ const LibraryEntry StdioFunctions[] = {
     {ForwardStreamCall<std::ferror, 1>, "int ferror(FILE *);"},
     {ForwardStreamCall<fileno, -1>, "int fileno(FILE *);"},
     {ForwardToHost<std::fflush>, "int fflush(FILE *);"},  // null flushes every stream
-    {GetPosition, "int fgetpos(FILE *, int *);"},
-    {SetPosition, "int fsetpos(FILE *, int *);"},
+    {CheckedCall<GetPosition, OwnedOrNull<1, sizeof(int32_t), true>>, "int fgetpos(FILE *, int *);"},
+    {CheckedCall<SetPosition, OwnedOrNull<1, sizeof(int32_t), false>>, "int fsetpos(FILE *, int *);"},
     {TellPosition, "int ftell(FILE *);"},
     {ForwardStreamCall<std::fseek, -1>, "int fseek(FILE *, int, int);"},
-    {ForwardToHost<std::perror>, "void perror(char *);"},
+    {CheckedCall<ForwardToHost<std::perror>, TextOrNull<0>>, "void perror(char *);"},
     {ForwardStreamCall<std::putc>, "int putc(int, FILE *);"},
     {ForwardToHost<std::putchar>, "int putchar(int);"},
     {ForwardToHost<std::putchar>, "int fputchar(int);"},
     {SetBuffer, "void setbuf(FILE *, char *);"},
     {SetBufferMode, "void setvbuf(FILE *, char *, int, int);"},
     {ForwardStreamCall<std::ungetc>, "int ungetc(int, FILE *);"},
-    {ForwardToHost<std::puts>, "int puts(char *);"},
+    {CheckedCall<ForwardToHost<std::puts>, Text<0>>, "int puts(char *);"},
     {GetLine, "char *gets(char *);"},
     {ForwardToHost<std::getchar>, "int getchar();"},
     {PrintHandler<PrintDestination::HostStdout>, "int printf(char *, ...);"},

@@ -3,10 +3,14 @@
 // number, and fgetpos/fsetpos keep the position in the program's int through the host's ftell
 // and fseek. setbuf and setvbuf set the buffering mode but let the host keep its own buffer:
 // the program's array may be released (a local, or the interpreter's storage at shut-down)
-// while the stream still writes through it. Tested by tests/programs/stdio/file_roundtrip.c,
+// while the stream still writes through it. Buffers are checked against owned memory by the
+// table rows (checked_arguments.h), gets's line here. Tested by tests/programs/stdio/file_roundtrip.c,
 // null_stream.c, streams.c and gets.c.
+#include <algorithm>
 #include <cstring>
 #include <limits>
+#include <string>
+#include "library/checked_arguments.h"
 #include "library/stdio_streams.h"
 
 int32_t GetsMaxValue = 255;
@@ -101,12 +105,18 @@ void SetBufferMode(ParserCursor *, ValueCell *, ValueCell **args, int) {
 }
 
 // gets(buffer): one line of at most GETS_MAX - 1 characters from the host's standard input,
-// without its newline; a longer line comes in pieces.
-void GetLine(ParserCursor *, ValueCell *result, ValueCell **args, int) {
-    char *line = std::fgets(ArgText(args[0]), GetsMaxValue, stdin);
-    if (line != nullptr) {
-        if (char *newline = std::strchr(line, '\n'))
-            *newline = '\0';
-    }
-    ResultPointer(result, line);
+// without its newline; a longer line comes in pieces. The line is read into a host buffer
+// first and reported when it does not fit in the memory the program owns at the buffer.
+void GetLine(ParserCursor *cursor, ValueCell *result, ValueCell **args, int) {
+    char *buffer = ArgText(args[0]);
+    std::string line(static_cast<size_t>(std::max(GetsMaxValue, 1)), '\0');
+    if (std::fgets(line.data(), static_cast<int>(line.size()), stdin) == nullptr)
+        return ResultPointer(result, nullptr);
+    size_t length = std::strlen(line.data());
+    if (length > 0 && line[length - 1] == '\n')
+        length--;
+    RequireOwned(cursor, buffer, length + 1, true);
+    std::memcpy(buffer, line.data(), length);
+    buffer[length] = '\0';
+    ResultPointer(result, buffer);
 }

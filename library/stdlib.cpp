@@ -2,13 +2,15 @@
 // forwarded to the host; abs and labs computed in two's complement; strtol and strtoul keep the
 // program's 32-bit long range (clamping with ERANGE as a 32-bit host does); abort ends the run
 // with an error report and exit leaves through the interpreter's exit point, so neither skips
-// the interpreter's shut-down. The set-up only defines NULL.
+// the interpreter's shut-down. The set-up only defines NULL. Texts and end pointers are checked
+// against owned memory first (checked_arguments.h).
 // Tested by tests/programs/library/stdlib.c, exit.c, abort.c and floating_rows.c.
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
 #include "driver/errors.h"
 #include "driver/platform.h"
+#include "library/checked_arguments.h"
 #include "library/constants.h"
 #include "library/headers.h"
 #include "library/host_call.h"
@@ -77,13 +79,13 @@ void StdlibSetup() { DefineNullIfAbsent(&NullValue); }
 
 const LibraryEntry StdlibFunctions[] = {
 #ifndef TARVO_INTEGER_ONLY
-    {ForwardToHost<atof>, "float atof(char *);"},
-    {TextToDouble, "float strtod(char *,char **);"},
+    {CheckedCall<ForwardToHost<atof>, Text<0>>, "float atof(char *);"},
+    {CheckedCall<TextToDouble, Text<0>, OwnedOrNull<1, sizeof(void *), true>>, "float strtod(char *,char **);"},
 #endif
-    {ForwardToHost<atoi>, "int atoi(char *);"},
-    {ForwardToHost<atol>, "int atol(char *);"},
-    {TextToLong, "int strtol(char *,char **,int);"},
-    {TextToUnsignedLong, "int strtoul(char *,char **,int);"},
+    {CheckedCall<ForwardToHost<atoi>, Text<0>>, "int atoi(char *);"},
+    {CheckedCall<ForwardToHost<atol>, Text<0>>, "int atol(char *);"},
+    {CheckedCall<TextToLong, Text<0>, OwnedOrNull<1, sizeof(void *), true>>, "int strtol(char *,char **,int);"},
+    {CheckedCall<TextToUnsignedLong, Text<0>, OwnedOrNull<1, sizeof(void *), true>>, "int strtoul(char *,char **,int);"},
     {ProgramMalloc, "void *malloc(int);"},
     {ProgramCalloc, "void *calloc(int,int);"},
     {ProgramRealloc, "void *realloc(void *,int);"},
@@ -92,8 +94,8 @@ const LibraryEntry StdlibFunctions[] = {
     {ForwardToHost<srand>, "void srand(int);"},
     {AbortProgram, "void abort();"},
     {ExitProgram, "void exit(int);"},
-    {HostStringResult<ForwardToHost<getenv>>, "char *getenv(char *);"},
-    {ForwardToHost<system>, "int system(char *);"},
+    {CheckedCall<HostStringResult<ForwardToHost<getenv>>, Text<0>>, "char *getenv(char *);"},
+    {CheckedCall<ForwardToHost<system>, Text<0>>, "int system(char *);"},
     {AbsoluteValue, "int abs(int);"},
     {AbsoluteValue, "int labs(int);"},
     {nullptr, nullptr},

@@ -3,10 +3,12 @@
 // the program points either at a host record (what gmtime and localtime yield) or at a 44-byte
 // object of the program whose first nine ints are the fields in standard order; the handlers
 // read and write only those nine ints of a program object, never the host's whole record.
+// Pointer arguments are checked against owned memory first (checked_arguments.h).
 // Tested by tests/programs/library/time.c, time_member.c and floating_rows.c.
 #include <cstddef>
 #include <ctime>
 #include "library/arguments.h"
+#include "library/checked_arguments.h"
 #include "library/constants.h"
 #include "library/headers.h"
 #include "library/host_call.h"
@@ -114,17 +116,25 @@ void TimeSetup() {
     DefineConstants(ClockConstants, &IntType);
 }
 
+namespace {
+
+// The bytes of a struct tm the handlers touch, and a program's time_t.
+constexpr size_t TM_FIELD_BYTES = TM_FIELD_COUNT * sizeof(int32_t);
+constexpr size_t TIME_BYTES = sizeof(int32_t);
+
+}  // namespace
+
 const LibraryEntry TimeFunctions[] = {
-    {HostStringResult<AsciiTime>, "char *asctime(struct tm *);"},
+    {CheckedCall<HostStringResult<AsciiTime>, Owned<0, TM_FIELD_BYTES, false>>, "char *asctime(struct tm *);"},
     {ForwardToHost<clock>, "time_t clock();"},
-    {HostStringResult<ClockTime>, "char *ctime(int *);"},
+    {CheckedCall<HostStringResult<ClockTime>, Owned<0, TIME_BYTES, false>>, "char *ctime(int *);"},
 #ifndef TARVO_INTEGER_ONLY
     {ForwardToHost<difftime>, "double difftime(int, int);"},
 #endif
-    {UniversalTime, "struct tm *gmtime(int *);"},
-    {LocalTime, "struct tm *localtime(int *);"},
-    {MakeTime, "int mktime(struct tm *ptm);"},
-    {CurrentTime, "int time(int *);"},
-    {FormatTime, "int strftime(char *, int, char *, struct tm *);"},
+    {CheckedCall<UniversalTime, Owned<0, TIME_BYTES, false>>, "struct tm *gmtime(int *);"},
+    {CheckedCall<LocalTime, Owned<0, TIME_BYTES, false>>, "struct tm *localtime(int *);"},
+    {CheckedCall<MakeTime, Owned<0, TM_FIELD_BYTES, true>>, "int mktime(struct tm *ptm);"},
+    {CheckedCall<CurrentTime, OwnedOrNull<0, TIME_BYTES, true>>, "int time(int *);"},
+    {CheckedCall<FormatTime, Writable<0, 1>, Text<2>, Owned<3, TM_FIELD_BYTES, false>>, "int strftime(char *, int, char *, struct tm *);"},
     {nullptr, nullptr},
 };

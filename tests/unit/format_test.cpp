@@ -1,9 +1,11 @@
 // The formatted I/O engines on argument cells laid out as a call leaves them on the stack: a
 // v-variant follows a list only while the handler that made it is at work (the program can
 // never hand it one, so this is the only place that path is seen), and the sink keeps a
-// bounded buffer's last byte for the terminator.
+// bounded buffer's last byte for the terminator. The host memory a test hands the engines is
+// registered as the program's own, since the engines check every buffer and text against it.
 #include <cstring>
 #include "core/data_access.h"
+#include "core/memory_check.h"
 #include "library/stdio_format.h"
 #include "types_test_support.h"
 
@@ -18,6 +20,15 @@ protected:
         StorePointer(cell->Data, pointer);
         return cell;
     }
+    // Texts and buffers the engines may reach, owned as the program's storage would be.
+    static const char *OwnedText(const char *text) {
+        RegisterStorage(text, std::strlen(text) + 1, true);
+        return text;
+    }
+    static void *OwnedBuffer(void *buffer, size_t size) {
+        RegisterStorage(buffer, size, false);
+        return buffer;
+    }
     static ValueCell *IntCell(int32_t value) {
         ValueCell *cell = StackCell(&IntType);
         StoreInt(cell->Data, value);
@@ -27,13 +38,13 @@ protected:
 
 TEST_F(FormatTest, ListVariantsFollowOnlyAListInUse) {
     // What printf("%d-%s", 7, "ab") leaves behind: the format's slot and two extra cells.
-    ValueCell *formatSlot = PointerCell(CharPointerType, "%d-%s");
+    ValueCell *formatSlot = PointerCell(CharPointerType, OwnedText("%d-%s"));
     IntCell(7);
-    PointerCell(CharPointerType, "ab");
+    PointerCell(CharPointerType, OwnedText("ab"));
     VarArgList list{&formatSlot, 2};
 
     char buffer[8] = "#######";
-    ValueCell *bufferArgument = PointerCell(CharPointerType, buffer);
+    ValueCell *bufferArgument = PointerCell(CharPointerType, OwnedBuffer(buffer, sizeof buffer));
     ValueCell *sizeArgument = IntCell(sizeof buffer);
     ValueCell *vaList = PointerCell(VoidPointerType, &list);
     ValueCell *args[] = {bufferArgument, sizeArgument, formatSlot, vaList};
@@ -54,11 +65,11 @@ TEST_F(FormatTest, ListVariantsFollowOnlyAListInUse) {
 TEST_F(FormatTest, ScanListVariantStoresThroughTheListsPointers) {
     int32_t first = 0;
     char word[8] = "";
-    ValueCell *formatSlot = PointerCell(CharPointerType, "%d %s");
-    PointerCell(VoidPointerType, &first);
-    PointerCell(CharPointerType, word);
+    ValueCell *formatSlot = PointerCell(CharPointerType, OwnedText("%d %s"));
+    PointerCell(VoidPointerType, OwnedBuffer(&first, sizeof first));
+    PointerCell(CharPointerType, OwnedBuffer(word, sizeof word));
     VarArgList list{&formatSlot, 2};
-    ValueCell *source = PointerCell(CharPointerType, "41 go");
+    ValueCell *source = PointerCell(CharPointerType, OwnedText("41 go"));
     ValueCell *vaList = PointerCell(VoidPointerType, &list);
     ValueCell *args[] = {source, formatSlot, vaList};
     ValueCell *result = IntCell(0);
