@@ -1,0 +1,49 @@
+// Expressions of two int-kind operands and one operator, in every place they stand (statement,
+// argument, condition, index, return, switch), beside the shapes that only begin like them.
+#include <stdio.h>
+
+#define TEN 10
+int g = 7;
+int table[5] = {1, 2, 3, 4, 5};
+
+int pick(int a, int b) { return a - b; }
+
+int main() {
+    int n = -9;
+    char c = 'A';
+    unsigned int u = 3;
+    int zero = 0;
+    int r;
+    r = n + 4;  printf("%d ", r);
+    r = n - g;  printf("%d ", r);
+    r = n * g;  printf("%d ", r);
+    r = n / 2;  printf("%d ", r);
+    r = n % 4;  printf("%d ", r);
+    r = n << 2; printf("%d ", r);
+    r = n >> 1; printf("%d ", r);
+    r = n & 6;  printf("%d ", r);
+    r = n | 6;  printf("%d ", r);
+    r = n ^ 6;  printf("%d\n", r);
+    printf("%d %d %d %d %d %d\n", n == -9, n != g, n < g, n > g, n <= -9, n >= 0);
+    printf("%d %d %d %d\n", zero && g, g && n, zero || zero, zero || g);
+    printf("%d %d %d\n", c + 1, c == 'A', 'a' - c);
+    printf("%u %d\n", u * 2, u < 4);
+    printf("%d %d\n", pick(g, 2), pick(g - 2, g + 2));
+    printf("%d %d\n", table[g - 5], table[g - 3] + 1);
+    printf("%d %d\n", TEN - g, g * TEN);
+    r = g - 3 * 2;  printf("%d ", r);
+    r = g + 1 ? 5 : 6;  printf("%d ", r);
+    r = g++ - 1;  printf("%d ", r);
+    r = g - pick(1, 0);  printf("%d\n", r);
+    if (g - 8)
+        printf("nonzero\n");
+    for (r = 0; r < 3; r = r + 1)
+        printf("%d", r * r);
+    printf("\n");
+    switch (g - 6) {
+    case 1: printf("case %d\n", g % 5); break;
+    default: printf("default\n");
+    }
+    n + 1;
+    return g - 8;
+}
