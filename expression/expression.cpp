@@ -17,6 +17,7 @@
 #include "driver/errors.h"
 #include "expression/call.h"
 #include "expression/integer_operators.h"
+#include "expression/integer_shortcut.h"
 #include "expression/operators.h"
 #include "expression/stack_layout.h"
 #include "expression/values.h"
@@ -387,75 +388,6 @@ void ApplyOperatorNode(ParserCursor *cursor, ExprStackNode **top, ExprStackNode 
     SettleResult(top, operands.Base);
 }
 
-// The visible value of a name, or null where it is undefined (left to the general reader to
-// report).
-ValueCell *VisibleValue(SharedString name) {
-    ValueCell *value;
-    if (TopFrame != nullptr && TableLookup(&TopFrame->Locals, name, &value, nullptr, nullptr, nullptr))
-        return value;
-    return TableLookup(&GlobalSymbols, name, &value, nullptr, nullptr, nullptr) ? value : nullptr;
-}
-
-// An operand of the int shortcut: a visible variable of an integer kind or an integer or char
-// literal, read into *number at once (a literal's cell is handed out again by the next read).
-bool ShortcutOperand(ValueCell *value, int32_t *number) {
-    if (value == nullptr || !IsIntegerKind(value->Type->Kind))
-        return false;
-    *number = IntegerOperand(value);
-    return true;
-}
-
-// Reads the token of an operand of the int shortcut: its cell, or null where it is none.
-ValueCell *ShortcutToken(ParserCursor *cursor) {
-    ValueCell *value = nullptr;
-    TokenCode token = GetToken(cursor, &value, true);
-    if (token == TokenIdentifier)
-        return VisibleValue(LoadValue<SharedString>(value->Data));
-    return token == TokenIntegerLiteral || token == TokenCharLiteral ? value : nullptr;
-}
-
-// The tokens that end an expression read from its start with no bracket or conditional open.
-bool EndsShortcut(TokenCode token) {
-    return token == TokenSemicolon || token == TokenComma || token == TokenCloseParen ||
-           token == TokenCloseSquare || token == TokenColon;
-}
-
-// What the general reader leaves for an int result: one cell on the stack, without its node.
-void PushIntegerResult(ParserCursor *cursor, int32_t number, ValueCell **result) {
-    ExprStackNode *top = nullptr;
-    PushIntResult(cursor, &top, number);
-    *result = top->Value;
-    StackPop(top, sizeof(ExprStackNode));
-}
-
-// The commonest shape, read in execution mode without the expression stack:
-//   operand infix-operator operand
-// where each operand is an int-kind name or literal, the operator only computes, and the
-// expression ends there. The result is what the general reader would leave: one int cell.
-// False (with the cursor back where it was) for any other shape, and wherever the general
-// reader would report an error or skip an operand's lookup; it then reads the expression.
-// Texts only: an interactive line would prompt for more input while looking ahead.
-bool ReadIntegerShortcut(ParserCursor *cursor, SharedString name, ValueCell *variable, ValueCell **result) {
-    CursorPlace start = CursorPlaceOf(cursor);
-    ValueCell *left = name == nullptr ? ShortcutToken(cursor) : variable != nullptr ? variable : VisibleValue(name);
-    int32_t b;
-    int32_t t;
-    int32_t number;
-    if (ShortcutOperand(left, &b)) {
-        TokenCode op = GetToken(cursor, nullptr, true);
-        if (op >= TokenLogicalOr && op <= TokenPercent && ShortcutOperand(ShortcutToken(cursor), &t)) {
-            CursorPlace end = CursorPlaceOf(cursor);  // the general reader leaves the cursor here
-            if (EndsShortcut(GetToken(cursor, nullptr, false)) && IntegerArithmetic(op, b, t, &number)) {
-                CursorReturnTo(cursor, end);
-                PushIntegerResult(cursor, number, result);
-                return true;
-            }
-        }
-    }
-    CursorReturnTo(cursor, start);
-    return false;
-}
-
 }  // namespace
 
 const char *OperatorText(TokenCode token) { return token <= TokenCloseParen ? OperatorTable[token].Text : ""; }
@@ -504,7 +436,7 @@ bool ExpressionParse(ParserCursor *cursor, ValueCell **result) {
 bool ExpressionParseAfterName(ParserCursor *cursor, SharedString name, ValueCell *variable, ValueCell **result) {
     HostStackCheck(cursor);
     if (cursor->CurrentMode == ModeExecute && cursor->FileName != EmptyString &&
-        ReadIntegerShortcut(cursor, name, variable, result))
+        ReadIntegerShortcut(cursor, &name, &variable, result))
         return true;
     ExpressionReader reader{cursor, cursor->CurrentMode == ModeExecute};
     unsigned char *stackAtEntry = Pool.HeapStackTop;

@@ -1,8 +1,10 @@
-// Expressions of two int-kind operands and one operator, in every place they stand (statement,
-// argument, condition, index, return, switch), beside the shapes that only begin like them.
+// Expressions made only of int-kind names, literals and macros with computing operators, and
+// assignments and steps of such, in every place they stand (statement, argument, condition,
+// index, return, switch), beside the shapes that only begin like them.
 #include <stdio.h>
 
 #define TEN 10
+#define LETTER 'q'
 int g = 7;
 int table[5] = {1, 2, 3, 4, 5};
 
@@ -45,5 +47,22 @@ int main() {
     default: printf("default\n");
     }
     n + 1;
+    r = 10;
+    r += n * 2;  printf("%d ", r);
+    r -= 3;      printf("%d ", r);
+    r *= g - 6;  printf("%d ", r);
+    r %= 7;      printf("%d ", r);
+    r <<= 2;     printf("%d ", r);
+    r++;         printf("%d ", r);
+    r--;         printf("%d ", r);
+    printf("%d ", r++);
+    printf("%d ", r = g + 1);
+    printf("%d\n", r);
+    c = 300 + r; printf("%d\n", c);
+    u = n;       printf("%u %d\n", u, u + 1);
+    r = TEN;     printf("%d %c %c\n", r, LETTER, LETTER + 1);
+    r = (g + n * 2 - 10 / 3 % 2 << 1) == -4 || zero;  printf("%d\n", r);
+    r = g < n == zero & 1 | 4 ^ 2 && 5;            printf("%d\n", r);
+    r = g + n * 2 - 10 / 3 % 2 << 1 | 1;            printf("%d\n", r);
     return g - 8;
 }
