@@ -1,4 +1,1 @@
-// A file that includes itself without end.
-int depth;
-depth++;
-#include "include_itself.c"
+#include "include_itself.c" // a file that includes itself without end
