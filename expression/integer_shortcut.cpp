@@ -22,8 +22,9 @@
 
 namespace {
 
-// Longer operator chains are left to the general reader.
+// Longer operator chains and deeper indexes are left to the general reader.
 constexpr int MaxChainOperands = 8;
+constexpr int MaxIndexDepth = 4;
 
 // Indexed by token code from TokenLogicalOr to TokenPercent: the precedence of each operator
 // that only computes (the same order as the general reader's table).
@@ -83,11 +84,40 @@ ValueCell *OperandCell(TokenCode token, ValueCell *value) {
     return token == TokenIntegerLiteral || token == TokenCharLiteral ? value : nullptr;
 }
 
-// Reads the token of an operand: its cell, or null where it is none.
-ValueCell *ReadOperandCell(ParserCursor *cursor) {
+bool ReadChain(ParserCursor *cursor, int32_t first, int depth, int32_t *result);
+bool ReadOperand(ParserCursor *cursor, int depth, int32_t *number);
+
+// name "[" int-chain "]" of an array of int-kind elements, the index inside its length (so the
+// element lies in the array's own storage and no access check can fail): the element as a cell
+// over that storage, assignable where the array is. The cursor stands after the name.
+bool ReadElement(ParserCursor *cursor, ValueCell *array, int depth, ValueCell *element) {
+    TypeDesc *type = array->Type;
+    int32_t first;
+    int32_t index;
+    if (type->Kind != KindArray || !IsIntegerKind(type->Parent->Kind) || depth >= MaxIndexDepth ||
+        GetToken(cursor, nullptr, true) != TokenOpenSquare || !ReadOperand(cursor, depth + 1, &first) ||
+        !ReadChain(cursor, first, depth + 1, &index) || GetToken(cursor, nullptr, true) != TokenCloseSquare ||
+        index < 0 || index >= type->ElementCount)
+        return false;
+    *element = ValueCell{};
+    element->Type = type->Parent;
+    element->Data = array->Data + static_cast<ptrdiff_t>(index) * type->Parent->Size;
+    element->IsAssignable = array->IsAssignable;
+    return true;
+}
+
+// Reads an operand of a chain: a literal, an int-kind name, a literal macro or an element.
+bool ReadOperand(ParserCursor *cursor, int depth, int32_t *number) {
     ValueCell *value = nullptr;
     TokenCode token = GetToken(cursor, &value, true);
-    return OperandCell(token, value);
+    ValueCell *cell = OperandCell(token, value);
+    if (cell == nullptr || cell->Type->Kind != KindArray || token != TokenIdentifier)
+        return OperandNumber(cell, number);
+    ValueCell element;
+    if (!ReadElement(cursor, cell, depth, &element))
+        return false;
+    *number = IntegerOperand(&element);
+    return true;
 }
 
 // Operands and pending operators of a chain, applied by precedence, left to right.
@@ -112,7 +142,7 @@ struct Chain {
 
 // operand { computing-operator operand } up to a token that ends the expression, the first
 // operand's number given; the cursor is left on the last operand, as the general reader leaves it.
-bool ReadChain(ParserCursor *cursor, int32_t first, int32_t *result) {
+bool ReadChain(ParserCursor *cursor, int32_t first, int depth, int32_t *result) {
     Chain chain;
     chain.Values[chain.ValueCount++] = first;
     for (;;) {
@@ -125,7 +155,7 @@ bool ReadChain(ParserCursor *cursor, int32_t first, int32_t *result) {
         if (!IsChainOperator(op) || chain.ValueCount == MaxChainOperands || !chain.ApplyDownTo(LevelOf(op)))
             return false;
         chain.Operators[chain.OperatorCount++] = op;
-        if (!OperandNumber(ReadOperandCell(cursor), &chain.Values[chain.ValueCount++]))
+        if (!ReadOperand(cursor, depth, &chain.Values[chain.ValueCount++]))
             return false;
     }
     if (!chain.ApplyDownTo(0))
@@ -146,7 +176,7 @@ bool ReadAssignment(ParserCursor *cursor, ValueCell *destination, TokenCode op, 
     }
     int32_t first;
     int32_t value;
-    if (!IsAssignmentToken(op) || !OperandNumber(ReadOperandCell(cursor), &first) || !ReadChain(cursor, first, &value))
+    if (!IsAssignmentToken(op) || !ReadOperand(cursor, 0, &first) || !ReadChain(cursor, first, 0, &value))
         return false;
     if (op != TokenAssign && !IntegerArithmetic(CompoundArithmetic(op), IntegerOperand(destination), value, &value))
         return false;
@@ -164,14 +194,21 @@ void PushLoneOperand(ParserCursor *cursor, ExprStackNode **top, ValueCell *opera
 }
 
 bool ReadShortcut(ParserCursor *cursor, ValueCell *first, bool isName, ExprStackNode **top) {
+    ValueCell element;
+    bool isElement = isName && first != nullptr && first->Type->Kind == KindArray;
+    if (isElement) {
+        if (!ReadElement(cursor, first, 0, &element))
+            return false;
+        first = &element;
+    }
     int32_t number;
     if (!OperandNumber(first, &number))
         return false;
     CursorPlace afterFirst = CursorPlaceOf(cursor);
     TokenCode op = GetToken(cursor, nullptr, true);
     if (EndsExpression(op)) {
-        if (first->Type->Kind == KindMacro)
-            return false;  // the general reader keeps a macro's value unconverted
+        if (first->Type->Kind == KindMacro || isElement)
+            return false;  // the general reader keeps a macro's value unconverted, an element as a part
         CursorReturnTo(cursor, afterFirst);
         PushLoneOperand(cursor, top, first, isName);
         return true;
@@ -181,7 +218,7 @@ bool ReadShortcut(ParserCursor *cursor, ValueCell *first, bool isName, ExprStack
             return false;
     } else {
         CursorReturnTo(cursor, afterFirst);
-        if (!ReadChain(cursor, number, &number))
+        if (!ReadChain(cursor, number, 0, &number))
             return false;
     }
     PushIntResult(cursor, top, number);
@@ -216,7 +253,9 @@ ValueCell *ReadFirstOperand(ParserCursor *cursor, SharedString *name, ValueCell 
 
 // int-chain:  operand { computing-operator operand }
 // expression: int-chain | name assignment-operator int-chain | name ("++" | "--")
-// where an operand is an int-kind name, an int or char literal or a macro of one such literal.
+//             | element assignment-operator int-chain | element ("++" | "--")
+// where an operand is an int-kind name, an int or char literal, a macro of one such literal or
+// an element: name "[" int-chain "]" of an array of an int kind.
 bool ReadIntegerShortcut(ParserCursor *cursor, SharedString *name, ValueCell **variable, ValueCell **result) {
     CursorPlace start = CursorPlaceOf(cursor);
     CursorPlace afterName;

@@ -64,5 +64,15 @@ int main() {
     r = (g + n * 2 - 10 / 3 % 2 << 1) == -4 || zero;  printf("%d\n", r);
     r = g < n == zero & 1 | 4 ^ 2 && 5;            printf("%d\n", r);
     r = g + n * 2 - 10 / 3 % 2 << 1 | 1;            printf("%d\n", r);
+    char letters[4] = {'a', 'b', 'c', 'd'};
+    table[g - 6] = table[0] + 40;          printf("%d ", table[2]);
+    table[table[0]] += table[4] * 2;       printf("%d ", table[1]);
+    table[3]++;                            printf("%d ", table[3]);
+    table[4]--;                            printf("%d ", table[4]);
+    printf("%d ", table[table[table[0] - 1] + 1] - 1);
+    letters[1] = letters[3] + 1;           printf("%c ", letters[1]);
+    letters[2] = 300;                      printf("%d\n", letters[2] + 0);
+    table[0];
+    r = table[1];                          printf("%d\n", r);
     return g - 8;
 }
