@@ -17,6 +17,7 @@
 #include "driver/errors.h"
 #include "expression/call.h"
 #include "expression/integer_operators.h"
+#include "expression/integer_shortcut.h"
 #include "expression/operators.h"
 #include "expression/stack_layout.h"
 #include "expression/values.h"
@@ -434,6 +435,9 @@ bool ExpressionParse(ParserCursor *cursor, ValueCell **result) {
 // With a null name, an ordinary expression.
 bool ExpressionParseAfterName(ParserCursor *cursor, SharedString name, ValueCell *variable, ValueCell **result) {
     HostStackCheck(cursor);
+    if (cursor->CurrentMode == ModeExecute && cursor->FileName != EmptyString &&
+        ReadIntegerShortcut(cursor, &name, &variable, result))
+        return true;
     ExpressionReader reader{cursor, cursor->CurrentMode == ModeExecute};
     unsigned char *stackAtEntry = Pool.HeapStackTop;
     if (name != nullptr)

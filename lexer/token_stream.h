@@ -165,7 +165,8 @@ inline TokenCode GetRawToken(ParserCursor *cursor, ValueCell **value, bool advan
 }
 
 // GetRawToken with the conditional directives handled and inactive sections passed over.
-inline TokenCode GetToken(ParserCursor *cursor, ValueCell **value, bool advance) {
+// Always in line: the compiler otherwise makes out-of-line copies for the busiest callers.
+[[gnu::always_inline]] inline TokenCode GetToken(ParserCursor *cursor, ValueCell **value, bool advance) {
     if (cursor->FileName != EmptyString && cursor->IfTakenDepth >= cursor->IfDepth) [[likely]] {
         unsigned char *pos = PassLineEnds(cursor);
         unsigned kind = TokenReadKinds.Kinds[pos[0]];
