@@ -7,6 +7,7 @@
 // Tested by tests/programs/expressions (integer_forms, shortcut_division_by_zero) and by
 // every program test that reads such expressions.
 #include "expression/integer_shortcut.h"
+#include <cstring>
 #include <cstdint>
 #include "core/data_access.h"
 #include "core/pool.h"
@@ -194,6 +195,16 @@ void PushLoneOperand(ParserCursor *cursor, ExprStackNode **top, ValueCell *opera
 }
 
 bool ReadShortcut(ParserCursor *cursor, ValueCell *first, bool isName, ExprStackNode **top) {
+    // A literal arrives in the shared LexerValue cell, which the next read may overwrite (a
+    // directive's operand, for one): keep a copy of it.
+    ValueCell literal;
+    alignas(8) unsigned char literalData[8];
+    if (!isName && first != nullptr) {
+        literal = *first;
+        std::memcpy(literalData, first->Data, sizeof literalData);
+        literal.Data = literalData;
+        first = &literal;
+    }
     ValueCell element;
     bool isElement = isName && first != nullptr && first->Type->Kind == KindArray;
     if (isElement) {
