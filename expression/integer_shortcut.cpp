@@ -59,9 +59,13 @@ bool LiteralMacroValue(ValueCell *macro, int32_t *number) {
     CursorCopy(&body, &info->BodyCursor);
     ValueCell *literal = nullptr;
     TokenCode token = GetToken(&body, &literal, true);
-    if ((token != TokenIntegerLiteral && token != TokenCharLiteral) || GetToken(&body, nullptr, false) != TokenEndOfFunction)
+    if (token != TokenIntegerLiteral && token != TokenCharLiteral)
         return false;
-    *number = IntegerOperand(literal);
+    // Read before looking on: a directive in the body would hand out its operand in the same cell.
+    int32_t value = IntegerOperand(literal);
+    if (GetToken(&body, nullptr, false) != TokenEndOfFunction)
+        return false;
+    *number = value;
     return true;
 }
 
