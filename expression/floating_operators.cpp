@@ -27,18 +27,6 @@ bool DoubleArithmetic(TokenCode op, double b, double t, double *result) {
     }
 }
 
-bool DoubleComparison(TokenCode op, double b, double t, int32_t *result) {
-    switch (op) {
-    case TokenEqualEqual: *result = b == t; return true;
-    case TokenNotEqual: *result = b != t; return true;
-    case TokenLess: *result = b < t; return true;
-    case TokenGreater: *result = b > t; return true;
-    case TokenLessEqual: *result = b <= t; return true;
-    case TokenGreaterEqual: *result = b >= t; return true;
-    default: return false;
-    }
-}
-
 // A double destination takes the 8 bytes; an integer one the value as an assignment converts
 // it (truncated toward zero, narrowed to the destination's width).
 void StoreDouble(ParserCursor *cursor, ValueCell *destination, double value) {
@@ -84,7 +72,7 @@ void DoubleInfixOperator(ParserCursor *cursor, ExprStackNode **top, TokenCode op
     int32_t truth;
     if (DoubleArithmetic(op, b, t, &result)) {
         PushDoubleResult(cursor, top, result);
-    } else if (DoubleComparison(op, b, t, &truth)) {
+    } else if (Comparison(op, b, t, &truth)) {
         PushIntResult(cursor, top, truth);
     } else if (op == TokenAssign || (IsAssignmentToken(op) && DoubleArithmetic(CompoundArithmetic(op), b, t, &result))) {
         if (op == TokenAssign)

@@ -38,6 +38,21 @@ inline TokenCode CompoundArithmetic(TokenCode op) {
 inline int32_t IntegerQuotient(int32_t b, int32_t t) { return t == -1 ? WrapNeg(b) : b / t; }
 inline int32_t IntegerRemainder(int32_t b, int32_t t) { return t == -1 ? 0 : b % t; }
 
+// The six comparisons, 1 or 0, for ints (signed, also for unsigned kinds) and doubles (false
+// with a NaN, but for "!="); false for any other operator.
+template <class Number>
+inline bool Comparison(TokenCode op, Number b, Number t, int32_t *result) {
+    switch (op) {
+    case TokenEqualEqual: *result = b == t; return true;
+    case TokenNotEqual: *result = b != t; return true;
+    case TokenLess: *result = b < t; return true;
+    case TokenGreater: *result = b > t; return true;
+    case TokenLessEqual: *result = b <= t; return true;
+    case TokenGreaterEqual: *result = b >= t; return true;
+    default: return false;
+    }
+}
+
 // b op t for the operators that only compute; false for any other operator and for a division
 // or remainder by zero.
 inline bool IntegerArithmetic(TokenCode op, int32_t b, int32_t t, int32_t *result) {
@@ -57,15 +72,9 @@ inline bool IntegerArithmetic(TokenCode op, int32_t b, int32_t t, int32_t *resul
     case TokenAmpersand: *result = b & t; return true;
     case TokenBar: *result = b | t; return true;
     case TokenCaret: *result = b ^ t; return true;
-    case TokenEqualEqual: *result = b == t; return true;
-    case TokenNotEqual: *result = b != t; return true;
-    case TokenLess: *result = b < t; return true;
-    case TokenGreater: *result = b > t; return true;
-    case TokenLessEqual: *result = b <= t; return true;
-    case TokenGreaterEqual: *result = b >= t; return true;
     case TokenLogicalAnd: *result = b != 0 && t != 0; return true;
     case TokenLogicalOr: *result = b != 0 || t != 0; return true;
-    default: return false;
+    default: return Comparison(op, b, t, result);
     }
 }
 
