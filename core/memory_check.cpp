@@ -125,20 +125,27 @@ void ForgetAllStorage() {
     ForgetLastFound();
 }
 
-AccessKind CheckAccess(ParserCursor *cursor, const void *address, int size) {
+bool ProbeAccess(const void *address, int size, AccessKind *kind) {
     auto start = reinterpret_cast<uintptr_t>(address);
     uintptr_t end = start + static_cast<uintptr_t>(size > 0 ? size : 1);
     bool readOnly = false;
     if (end < start)
-        ErrorAtCursor(cursor, "invalid memory access");
+        return false;
     if (InStackPool(start)) {
-        if (!StackRangeOwned(start, end))
-            ErrorAtCursor(cursor, "invalid memory access");
-        return AccessReadWrite;
+        *kind = AccessReadWrite;
+        return StackRangeOwned(start, end);
     }
     if (!FindBlock(start, end, &readOnly))
+        return false;
+    *kind = readOnly ? AccessReadOnly : AccessReadWrite;
+    return true;
+}
+
+AccessKind CheckAccess(ParserCursor *cursor, const void *address, int size) {
+    AccessKind kind;
+    if (!ProbeAccess(address, size, &kind))
         ErrorAtCursor(cursor, "invalid memory access");
-    return readOnly ? AccessReadOnly : AccessReadWrite;
+    return kind;
 }
 
 size_t OwnedBytesFrom(const void *address, bool forWriting) {

@@ -66,6 +66,8 @@ enum AccessKind : int {
     AccessReadOnly = 1,  // a string literal: it may be read, and its address taken, not written
 };
 
+// Whether size bytes from address are owned, and how (*kind); reports nothing.
+bool ProbeAccess(const void *address, int size, AccessKind *kind);
 // Reports "invalid memory access" at the cursor unless size bytes from address are owned.
 AccessKind CheckAccess(ParserCursor *cursor, const void *address, int size);
 // How many bytes from the address on the program owns without a break (0 for none); only

@@ -17,8 +17,8 @@
 #include "driver/errors.h"
 #include "expression/call.h"
 #include "expression/integer_operators.h"
-#include "expression/integer_shortcut.h"
 #include "expression/operators.h"
+#include "expression/shortcut.h"
 #include "expression/stack_layout.h"
 #include "expression/values.h"
 #include "lexer/token_stream.h"
@@ -426,18 +426,17 @@ void ExpressionStackCollapse(ParserCursor *cursor, ExprStackNode **top, int targ
     }
 }
 
-// expression: operands and operators up to the first token that cannot continue it (",", ";",
-// a ")" or "]" closing no bracket of its own, a ":" outside a conditional, ...).
-bool ExpressionParse(ParserCursor *cursor, ValueCell **result) {
-    return ExpressionParseAfterName(cursor, nullptr, nullptr, result);
+namespace {
+
+bool ShortcutApplies(const ParserCursor *cursor) {
+    return cursor->CurrentMode == ModeExecute && cursor->FileName != EmptyString &&
+           cursor->IfTakenDepth >= cursor->IfDepth;
 }
 
-// With a null name, an ordinary expression.
-bool ExpressionParseAfterName(ParserCursor *cursor, SharedString name, ValueCell *variable, ValueCell **result) {
+// expression: operands and operators up to the first token that cannot continue it (",", ";",
+// a ")" or "]" closing no bracket of its own, a ":" outside a conditional, ...).
+bool ReadGeneral(ParserCursor *cursor, SharedString name, ValueCell *variable, ValueCell **result) {
     HostStackCheck(cursor);
-    if (cursor->CurrentMode == ModeExecute && cursor->FileName != EmptyString &&
-        ReadIntegerShortcut(cursor, &name, &variable, result))
-        return true;
     ExpressionReader reader{cursor, cursor->CurrentMode == ModeExecute};
     unsigned char *stackAtEntry = Pool.HeapStackTop;
     if (name != nullptr)
@@ -447,15 +446,44 @@ bool ExpressionParseAfterName(ParserCursor *cursor, SharedString name, ValueCell
     return FinishExpression(&reader, stackAtEntry, result);
 }
 
-int32_t ParseIntegerExpression(ParserCursor *cursor) {
+}  // namespace
+
+bool ExpressionParse(ParserCursor *cursor, ValueCell **result) {
+    return ExpressionParseAfterName(cursor, nullptr, nullptr, result);
+}
+
+// With a null name, an ordinary expression.
+bool ExpressionParseAfterName(ParserCursor *cursor, SharedString name, ValueCell *variable, ValueCell **result) {
+    if (ShortcutApplies(cursor) &&
+        ReadExpressionShortcut(cursor, name, variable, ShortcutUse::Cell, result, nullptr) != ShortcutDeclined)
+        return true;
+    return ReadGeneral(cursor, name, variable, result);
+}
+
+void ExpressionRunAfterName(ParserCursor *cursor, SharedString name, ValueCell *variable) {
+    if (ShortcutApplies(cursor) &&
+        ReadExpressionShortcut(cursor, name, variable, ShortcutUse::Effect, nullptr, nullptr) != ShortcutDeclined)
+        return;
     ValueCell *value;
-    if (!ExpressionParse(cursor, &value))
+    if (ReadGeneral(cursor, name, variable, &value) && cursor->CurrentMode == ModeExecute)
+        ValuePop(cursor, value);
+}
+
+int32_t ParseIntegerExpression(ParserCursor *cursor) {
+    ValueCell *value = nullptr;
+    int32_t number = 0;
+    ShortcutResult shortcut = ShortcutApplies(cursor) ? ReadExpressionShortcut(cursor, nullptr, nullptr,
+                                                                                ShortcutUse::Number, &value, &number)
+                                                      : ShortcutDeclined;
+    if (shortcut == ShortcutNumber)
+        return number;
+    if (shortcut == ShortcutDeclined && !ReadGeneral(cursor, nullptr, nullptr, &value))
         ErrorAtCursor(cursor, "expression expected");
     if (cursor->CurrentMode != ModeExecute)
         return 0;
     if (!IsNumericKind(value->Type->Kind))
         ErrorAtCursor(cursor, "integer value expected instead of %t", value->Type);
-    int32_t number = ReadInteger(value);
+    number = ReadInteger(value);
     ValuePop(cursor, value);
     return number;
 }

@@ -27,6 +27,9 @@ bool ExpressionParse(ParserCursor *cursor, ValueCell **result);
 // ExpressionParse for an expression whose first token, a name, the caller has just read and
 // found visible as `variable` (not a type name): the same result without reading it again.
 bool ExpressionParseAfterName(ParserCursor *cursor, SharedString name, ValueCell *variable, ValueCell **result);
+// An expression statement's expression (name as for ExpressionParseAfterName, or null): run
+// for its effects, nothing left on the stack.
+void ExpressionRunAfterName(ParserCursor *cursor, SharedString name, ValueCell *variable);
 int32_t ParseIntegerExpression(ParserCursor *cursor);
 void ExpressionStackPushOperator(ParserCursor *cursor, ExprStackNode **top, OperatorOrder order, TokenCode token, int level);
 void ExpressionStackCollapse(ParserCursor *cursor, ExprStackNode **top, int targetLevel, int *ignoreLevel);

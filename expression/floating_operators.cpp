@@ -17,16 +17,6 @@ double DoubleOperand(ValueCell *value) {
     return value->Type->Kind == KindDouble ? LoadValue<double>(value->Data) : static_cast<double>(ReadInteger(value));
 }
 
-bool DoubleArithmetic(TokenCode op, double b, double t, double *result) {
-    switch (op) {
-    case TokenPlus: *result = b + t; return true;
-    case TokenMinus: *result = b - t; return true;
-    case TokenStar: *result = b * t; return true;
-    case TokenSlash: *result = b / t; return true;
-    default: return false;
-    }
-}
-
 // A double destination takes the 8 bytes; an integer one the value as an assignment converts
 // it (truncated toward zero, narrowed to the destination's width).
 void StoreDouble(ParserCursor *cursor, ValueCell *destination, double value) {

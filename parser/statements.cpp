@@ -20,11 +20,7 @@
 namespace {
 
 // expression-statement: expression ";"   (the cursor is back at the statement's first token)
-void InterpretExpressionStatement(ParserCursor *cursor) {
-    ValueCell *value;
-    if (ExpressionParse(cursor, &value) && cursor->CurrentMode == ModeExecute)
-        ValuePop(cursor, value);
-}
+void InterpretExpressionStatement(ParserCursor *cursor) { ExpressionRunAfterName(cursor, nullptr, nullptr); }
 
 // identifier-statement: typedef-name declaration | label ":" | expression-statement
 // A name that is neither visible nor followed by ':' but by another identifier is a declaration
@@ -50,9 +46,7 @@ bool InterpretIdentifierStatement(ParserCursor *cursor, const CursorPlace &start
     } else {
         // The commonest statement, an expression that begins with a visible name (x = ...;):
         // the reader goes on from the name without reading it again.
-        ValueCell *value;
-        if (ExpressionParseAfterName(cursor, name, visible, &value) && cursor->CurrentMode == ModeExecute)
-            ValuePop(cursor, value);
+        ExpressionRunAfterName(cursor, name, visible);
         return true;
     }
     CursorReturnTo(cursor, start);

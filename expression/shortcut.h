@@ -1,0 +1,29 @@
+// The shortcut of the expression reader (shortcut.cpp).
+#pragma once
+#include <cstdint>
+#include "core/shared_strings.h"
+
+struct ParserCursor;
+struct ValueCell;
+
+// What the caller does with the expression's value.
+enum class ShortcutUse : uint8_t {
+    Cell,    // takes the cell the general reader would leave
+    Effect,  // runs it for its effects only
+    Number,  // reads it as an int, where it is a number
+};
+
+enum ShortcutResult : uint8_t {
+    ShortcutDeclined,  // nothing done, the cursor unmoved: the general reader's to read
+    ShortcutCell,      // *result is the cell the general reader would leave on the stack
+    ShortcutNumber,    // *number is the value read as an int; nothing is left on the stack
+    ShortcutDone,      // run for its effects; nothing is left on the stack
+};
+
+// In execution mode, at the start of an expression in a text outside an inactive section (name:
+// its first token, already read, with its visible value variable; or null, with the cursor at
+// the expression's start): the whole expression where the shortcut takes it, the cursor left
+// where the general reader would leave it. A number is given only for a numeric value; any
+// other value comes as a cell.
+ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
+                                      ValueCell **result, int32_t *number);
