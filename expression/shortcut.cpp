@@ -24,7 +24,6 @@
 #include "expression/values.h"
 #include "lexer/token_stream.h"
 #include "parser/declarations.h"
-#include "parser/statement_forms.h"
 #include "types/types.h"
 #include "types/variables.h"
 
@@ -55,6 +54,7 @@ struct Reader {
     int16_t Line;
     int16_t Column;          // of the last token read
     TokenCode Next;          // the next token; TokenNone where it is not an ordinary one
+    uint8_t NextWidth;       // its bytes in the buffer
     unsigned char *NextAt;   // where it stands, its line ends passed
     int16_t NextLine;
     bool Evaluating = true;  // false in a right operand that "&&" or "||" has decided
@@ -70,7 +70,9 @@ inline void DecodeNext(Reader *reader) {
     }
     reader->NextAt = pos;
     reader->NextLine = line;
-    reader->Next = TokenReadKinds.Kinds[pos[0]] == TokenReadSpecial ? TokenNone : static_cast<TokenCode>(pos[0]);
+    unsigned valueSize = TokenReadKinds.Kinds[pos[0]];
+    reader->Next = valueSize == TokenReadSpecial ? TokenNone : static_cast<TokenCode>(pos[0]);
+    reader->NextWidth = static_cast<uint8_t>(2 + valueSize);
 }
 
 void ReaderInit(Reader *reader, ParserCursor *cursor, const ParserCursor *place) {
@@ -88,7 +90,7 @@ inline const unsigned char *TakeToken(Reader *reader) {
     unsigned char *pos = reader->NextAt;
     reader->Line = reader->NextLine;
     reader->Column = pos[1];
-    reader->Pos = pos + TokenWidthOfOrdinary(pos[0]);
+    reader->Pos = pos + reader->NextWidth;
     DecodeNext(reader);
     return pos + 2;
 }
@@ -168,14 +170,16 @@ constexpr bool IsDouble(const Operand &) { return false; }
 #endif
 bool IsPointer(const Operand &operand) { return operand.Kind() == KindPointer; }
 
-int32_t IntOf(Operand *operand) {
-    if (operand->Kind() == KindInt)
-        return LoadInt(operand->Data());
+int32_t IntOfOtherKind(Operand *operand) {
     ValueCell cell = CellOf(operand);
     return ReadInteger(&cell);
 }
 
-void SetComputed(Operand *operand, TypeDesc *type) {
+[[gnu::always_inline]] inline int32_t IntOf(Operand *operand) {
+    return operand->Kind() == KindInt ? LoadInt(operand->Data()) : IntOfOtherKind(operand);
+}
+
+[[gnu::always_inline]] inline void SetComputed(Operand *operand, TypeDesc *type) {
     operand->Type = type;
     operand->Storage = nullptr;
     operand->Variable = nullptr;
@@ -183,7 +187,7 @@ void SetComputed(Operand *operand, TypeDesc *type) {
     operand->Assignable = false;
 }
 
-void SetInt(Operand *operand, int32_t value) {
+[[gnu::always_inline]] inline void SetInt(Operand *operand, int32_t value) {
     SetComputed(operand, &IntType);
     StoreInt(operand->Bytes, value);
 }
@@ -204,7 +208,7 @@ void SetDouble(Operand *operand, double value) {
 }
 #endif
 
-void SetPart(Operand *operand, TypeDesc *type, unsigned char *storage, bool assignable) {
+[[gnu::always_inline]] inline void SetPart(Operand *operand, TypeDesc *type, unsigned char *storage, bool assignable) {
     operand->Type = type;
     operand->Storage = storage;
     operand->Variable = nullptr;
@@ -272,7 +276,7 @@ bool SetMacroValue(Operand *operand, ValueCell *macro) {
 
 // A name as an operand: a variable of any data kind or a literal macro; a call is the general
 // reader's. Names in a decided operand are not looked up.
-bool ReadName(Reader *reader, SharedString name, ValueCell *known, Operand *operand) {
+[[gnu::always_inline]] inline bool ReadName(Reader *reader, SharedString name, ValueCell *known, Operand *operand) {
     if (LookAtNext(reader) == TokenOpenParen)
         return false;
     if (!reader->Evaluating) {
@@ -406,14 +410,7 @@ bool ApplyPointerInfix(TokenCode op, Operand *left, Operand *right) {
     return true;
 }
 
-bool ApplyInfix(TokenCode op, Operand *left, Operand *right) {
-    if (IsIntClass(*left) && IsIntClass(*right)) {
-        int32_t result;
-        if (!IntegerArithmetic(op, IntOf(left), IntOf(right), &result))
-            return false;
-        SetInt(left, result);
-        return true;
-    }
+bool ApplyInfixOtherClasses(TokenCode op, Operand *left, Operand *right) {
 #ifndef TARVO_INTEGER_ONLY
     if ((IsIntClass(*left) || IsDouble(*left)) && (IsIntClass(*right) || IsDouble(*right))) {
         double b = DoubleOf(left);
@@ -432,11 +429,21 @@ bool ApplyInfix(TokenCode op, Operand *left, Operand *right) {
     return IsPointer(*left) && ApplyPointerInfix(op, left, right);
 }
 
+[[gnu::always_inline]] inline bool ApplyInfix(TokenCode op, Operand *left, Operand *right) {
+    if (!IsIntClass(*left) || !IsIntClass(*right))
+        return ApplyInfixOtherClasses(op, left, right);
+    int32_t result;
+    if (!IntegerArithmetic(op, IntOf(left), IntOf(right), &result))
+        return false;
+    SetInt(left, result);
+    return true;
+}
+
 bool ReadUnary(Reader *reader, Operand *operand);
 bool ReadBinary(Reader *reader, int minLevel, Operand *operand);
 
 // { "[" expression "]" | "." name | "->" name } after an operand
-bool ReadPostfix(Reader *reader, Operand *operand) {
+bool ReadPostfixOperators(Reader *reader, Operand *operand) {
     for (;;) {
         TokenCode token = PeekToken(reader);
         if (token == TokenOpenSquare) {
@@ -458,6 +465,12 @@ bool ReadPostfix(Reader *reader, Operand *operand) {
             return true;
         }
     }
+}
+
+bool IsPostfixStart(TokenCode token) { return token == TokenOpenSquare || token == TokenDot || token == TokenArrow; }
+
+[[gnu::always_inline]] inline bool ReadPostfix(Reader *reader, Operand *operand) {
+    return !IsPostfixStart(PeekToken(reader)) || ReadPostfixOperators(reader, operand);
 }
 
 // unary: literal | name postfix | "(" expression ")" postfix | prefix-operator unary
@@ -537,7 +550,10 @@ bool ReadOperators(Reader *reader, int minLevel, Operand *left) {
 }
 
 bool ReadBinary(Reader *reader, int minLevel, Operand *operand) {
-    return ReadUnary(reader, operand) && ReadOperators(reader, minLevel, operand);
+    if (!ReadUnary(reader, operand))
+        return false;
+    TokenCode op = PeekToken(reader);
+    return !IsChainOperator(op) || LevelOf(op) < minLevel || ReadOperators(reader, minLevel, operand);
 }
 
 // "++" or "--" before or after an lvalue: the number it gives, as a result.
@@ -738,8 +754,7 @@ ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, V
     if (use == ShortcutUse::Effect)
         return ShortcutDone;
     if (use == ShortcutUse::Number && (IsIntClass(value) || IsDouble(value))) {
-        ValueCell cell = CellOf(&value);
-        *number = ReadInteger(&cell);
+        *number = IntOf(&value);
         return ShortcutNumber;
     }
     // What the general reader leaves: the result cell on the stack, without its node.

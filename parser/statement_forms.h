@@ -15,9 +15,6 @@ inline SharedString IdentifierValueName(ValueCell *value) { return LoadValue<Sha
 // ModeExecute and in ModeGoto, so they are there when a sought label is reached.
 inline bool ModeDefinesNames(ExecMode mode) { return mode == ModeExecute || mode == ModeGoto; }
 
-// The visible value of a name (the running call's locals, then the globals), or null.
-ValueCell *VisibleValue(SharedString name);
-
 // Reads the next token; reports `message` at the cursor when it is not `expected`.
 void ExpectToken(ParserCursor *cursor, TokenCode expected, const char *message);
 

@@ -136,15 +136,6 @@ void Transfer(ParserCursor *cursor, ExecMode mode) {
 
 }  // namespace
 
-// One lookup for what VarIsDefined and VarLookup would find with two: every statement that
-// begins with a name asks.
-ValueCell *VisibleValue(SharedString name) {
-    ValueCell *value;
-    if (TopFrame != nullptr && TableLookup(&TopFrame->Locals, name, &value, nullptr, nullptr, nullptr))
-        return value;
-    return TableLookup(&GlobalSymbols, name, &value, nullptr, nullptr, nullptr) ? value : nullptr;
-}
-
 void ExpectToken(ParserCursor *cursor, TokenCode expected, const char *message) {
     if (GetToken(cursor, nullptr, true) != expected)
         ErrorAtCursor(cursor, message);

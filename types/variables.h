@@ -37,6 +37,16 @@ extern SymbolTable GlobalSymbols;
 extern SymbolTable StringLiterals;
 extern CallFrame *TopFrame;
 
+// The visible value of a name (the running call's locals, then the globals), or null. In line:
+// every name an expression or statement begins with is looked up so.
+inline ValueCell *VisibleValue(SharedString name) {
+    if (TopFrame != nullptr)
+        if (SymbolEntry *local = TableFind(&TopFrame->Locals, name))
+            return local->Value;
+    SymbolEntry *global = TableFind(&GlobalSymbols, name);
+    return global != nullptr ? global->Value : nullptr;
+}
+
 [[noreturn]] void PoolExhausted(ParserCursor *cursor);
 
 // Zero-filled space on the heap or the interpreter stack; reports "out of memory" when there is none.
