@@ -64,23 +64,47 @@ void DoublePostfixOperator(ParserCursor *cursor, ExprStackNode **top, TokenCode 
     PushDoubleResult(cursor, top, x);
 }
 
-void DoubleInfixOperator(ParserCursor *cursor, ExprStackNode **top, TokenCode op, ValueCell *bottom,
-                         ValueCell *topOperand) {
+DoubleOutcome DoubleInfixFast(TokenCode op, ValueCell *bottom, ValueCell *topOperand, double *number,
+                              int32_t *truth) {
+    TypeKind bottomKind = bottom->Type->Kind;
+    TypeKind topKind = topOperand->Type->Kind;
+    if ((bottomKind != KindDouble && topKind != KindDouble) || !IsNumericKind(bottomKind) || !IsNumericKind(topKind))
+        return DoubleDeclined;
     double b = DoubleOperand(bottom);
     double t = DoubleOperand(topOperand);
+    if (DoubleArithmetic(op, b, t, number))
+        return DoubleNumber;
+    if (Comparison(op, b, t, truth))
+        return DoubleTruth;
+    if (!IsAssignmentToken(op) || bottomKind != KindDouble || !bottom->IsAssignable)
+        return DoubleDeclined;
+    if (op == TokenAssign)
+        *number = t;
+    else if (!DoubleArithmetic(CompoundArithmetic(op), b, t, number))
+        return DoubleDeclined;
+    StoreValue(bottom->Data, *number);
+    return DoubleNumber;
+}
+
+void DoubleInfixOperator(ParserCursor *cursor, ExprStackNode **top, TokenCode op, ValueCell *bottom,
+                         ValueCell *topOperand) {
     double result;
     int32_t truth;
-    if (DoubleArithmetic(op, b, t, &result)) {
-        PushDoubleResult(cursor, top, result);
-    } else if (Comparison(op, b, t, &truth)) {
-        PushIntResult(cursor, top, truth);
-    } else if (op == TokenAssign || (IsAssignmentToken(op) && DoubleArithmetic(CompoundArithmetic(op), b, t, &result))) {
-        if (op == TokenAssign)
-            result = t;
-        StoreDouble(cursor, bottom, result);
-        PushDoubleResult(cursor, top, result);
-    } else {
-        InvalidOperation(cursor);
+    switch (DoubleInfixFast(op, bottom, topOperand, &result, &truth)) {
+    case DoubleNumber:
+        return PushDoubleResult(cursor, top, result);
+    case DoubleTruth:
+        return PushIntResult(cursor, top, truth);
+    default:
+        break;
     }
+    // What is left: assignments to destinations that are not assignable doubles.
+    double t = DoubleOperand(topOperand);
+    if (op == TokenAssign)
+        result = t;
+    else if (!IsAssignmentToken(op) || !DoubleArithmetic(CompoundArithmetic(op), DoubleOperand(bottom), t, &result))
+        InvalidOperation(cursor);
+    StoreDouble(cursor, bottom, result);
+    PushDoubleResult(cursor, top, result);
 }
 #endif

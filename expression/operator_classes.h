@@ -3,6 +3,8 @@
 // routines, each pushes exactly one result above its operands and reports errors at the cursor
 // it is given, which stands at the operator. Tested in tests/unit/expression_test.cpp.
 #pragma once
+#include <cstdint>
+#include "expression/stack_layout.h"
 #include "lexer/tokens.h"
 
 struct ParserCursor;
@@ -18,6 +20,10 @@ int PointerStep(TypeDesc *pointerType);
 void PushPointerResult(ParserCursor *cursor, ExprStackNode **top, TypeDesc *pointerType, unsigned char *address);
 
 void PushAddressOf(ParserCursor *cursor, ExprStackNode **top, ValueCell *operand);
+// The storage that "*" operand and container "[" index "]" designate, with their checks; the
+// Push forms push it.
+StoragePart ContentsPart(ParserCursor *cursor, ValueCell *operand);
+StoragePart IndexedPart(ParserCursor *cursor, ValueCell *container, ValueCell *index);
 void PushContentsOf(ParserCursor *cursor, ExprStackNode **top, ValueCell *operand);
 void PushIndexed(ParserCursor *cursor, ExprStackNode **top, ValueCell *container, ValueCell *index);
 void PointerPrefixOperator(ParserCursor *cursor, ExprStackNode **top, TokenCode op, ValueCell *operand);
@@ -26,6 +32,11 @@ void PointerNumberOperator(ParserCursor *cursor, ExprStackNode **top, TokenCode 
 void PointerPairOperator(ParserCursor *cursor, ExprStackNode **top, TokenCode op, ValueCell *bottom, ValueCell *topOperand);
 
 #ifndef TARVO_INTEGER_ONLY
+// b op t with a double operand, when it gives a number without any report: arithmetic,
+// comparisons, and assignments to an assignable double (stored here). The collapse takes these
+// in line; DoubleInfixOperator does the rest.
+enum DoubleOutcome { DoubleDeclined, DoubleNumber, DoubleTruth };
+DoubleOutcome DoubleInfixFast(TokenCode op, ValueCell *bottom, ValueCell *topOperand, double *number, int32_t *truth);
 void DoublePrefixOperator(ParserCursor *cursor, ExprStackNode **top, TokenCode op, ValueCell *operand);
 void DoublePostfixOperator(ParserCursor *cursor, ExprStackNode **top, TokenCode op, ValueCell *operand);
 void DoubleInfixOperator(ParserCursor *cursor, ExprStackNode **top, TokenCode op, ValueCell *bottom, ValueCell *topOperand);
