@@ -16,6 +16,7 @@
 #include "core/pool.h"
 #include "driver/errors.h"
 #include "expression/call.h"
+#include "expression/floating_fast.h"
 #include "expression/integer_operators.h"
 #include "expression/integer_shortcut.h"
 #include "expression/operator_classes.h"

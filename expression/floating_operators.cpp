@@ -5,6 +5,7 @@
 #ifndef TARVO_INTEGER_ONLY
 #include "core/data_access.h"
 #include "driver/errors.h"
+#include "expression/floating_fast.h"
 #include "expression/integer_operators.h"
 #include "expression/operator_classes.h"
 #include "expression/values.h"
@@ -12,20 +13,6 @@
 #include "types/variables.h"
 
 namespace {
-
-double DoubleOperand(ValueCell *value) {
-    return value->Type->Kind == KindDouble ? LoadValue<double>(value->Data) : static_cast<double>(ReadInteger(value));
-}
-
-bool DoubleArithmetic(TokenCode op, double b, double t, double *result) {
-    switch (op) {
-    case TokenPlus: *result = b + t; return true;
-    case TokenMinus: *result = b - t; return true;
-    case TokenStar: *result = b * t; return true;
-    case TokenSlash: *result = b / t; return true;
-    default: return false;
-    }
-}
 
 // A double destination takes the 8 bytes; an integer one the value as an assignment converts
 // it (truncated toward zero, narrowed to the destination's width).
@@ -62,28 +49,6 @@ void DoublePostfixOperator(ParserCursor *cursor, ExprStackNode **top, TokenCode 
     double x = LoadValue<double>(operand->Data);
     AssignDouble(cursor, operand, x + StepOf(op));
     PushDoubleResult(cursor, top, x);
-}
-
-DoubleOutcome DoubleInfixFast(TokenCode op, ValueCell *bottom, ValueCell *topOperand, double *number,
-                              int32_t *truth) {
-    TypeKind bottomKind = bottom->Type->Kind;
-    TypeKind topKind = topOperand->Type->Kind;
-    if ((bottomKind != KindDouble && topKind != KindDouble) || !IsNumericKind(bottomKind) || !IsNumericKind(topKind))
-        return DoubleDeclined;
-    double b = DoubleOperand(bottom);
-    double t = DoubleOperand(topOperand);
-    if (DoubleArithmetic(op, b, t, number))
-        return DoubleNumber;
-    if (Comparison(op, b, t, truth))
-        return DoubleTruth;
-    if (!IsAssignmentToken(op) || bottomKind != KindDouble || !bottom->IsAssignable)
-        return DoubleDeclined;
-    if (op == TokenAssign)
-        *number = t;
-    else if (!DoubleArithmetic(CompoundArithmetic(op), b, t, number))
-        return DoubleDeclined;
-    StoreValue(bottom->Data, *number);
-    return DoubleNumber;
 }
 
 void DoubleInfixOperator(ParserCursor *cursor, ExprStackNode **top, TokenCode op, ValueCell *bottom,

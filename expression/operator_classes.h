@@ -3,7 +3,6 @@
 // routines, each pushes exactly one result above its operands and reports errors at the cursor
 // it is given, which stands at the operator. Tested in tests/unit/expression_test.cpp.
 #pragma once
-#include <cstdint>
 #include "expression/stack_layout.h"
 #include "lexer/tokens.h"
 
@@ -32,11 +31,6 @@ void PointerNumberOperator(ParserCursor *cursor, ExprStackNode **top, TokenCode 
 void PointerPairOperator(ParserCursor *cursor, ExprStackNode **top, TokenCode op, ValueCell *bottom, ValueCell *topOperand);
 
 #ifndef TARVO_INTEGER_ONLY
-// b op t with a double operand, when it gives a number without any report: arithmetic,
-// comparisons, and assignments to an assignable double (stored here). The collapse takes these
-// in line; DoubleInfixOperator does the rest.
-enum DoubleOutcome { DoubleDeclined, DoubleNumber, DoubleTruth };
-DoubleOutcome DoubleInfixFast(TokenCode op, ValueCell *bottom, ValueCell *topOperand, double *number, int32_t *truth);
 void DoublePrefixOperator(ParserCursor *cursor, ExprStackNode **top, TokenCode op, ValueCell *operand);
 void DoublePostfixOperator(ParserCursor *cursor, ExprStackNode **top, TokenCode op, ValueCell *operand);
 void DoubleInfixOperator(ParserCursor *cursor, ExprStackNode **top, TokenCode op, ValueCell *bottom, ValueCell *topOperand);
