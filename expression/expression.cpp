@@ -16,7 +16,9 @@
 #include "core/pool.h"
 #include "driver/errors.h"
 #include "expression/call.h"
+#include "expression/floating_fast.h"
 #include "expression/integer_operators.h"
+#include "expression/operator_classes.h"
 #include "expression/operators.h"
 #include "expression/shortcut.h"
 #include "expression/stack_layout.h"
@@ -367,6 +369,32 @@ bool IntegerFastPath(ParserCursor *cursor, const ExprStackNode *op, const Operan
     }
 }
 
+#ifndef TARVO_INTEGER_ONLY
+// The double-op-number cases that give a number and report nothing: true with the result pushed
+// in place of the operands.
+bool DoubleFastPath(ParserCursor *cursor, ExprStackNode **top, const ExprStackNode *op, const OperandsOf &operands) {
+    if (op->Order != OrderInfix)
+        return false;
+    double number;
+    int32_t truth;
+    DoubleOutcome outcome = DoubleInfixFast(op->Token, operands.Left, operands.Right, &number, &truth);
+    if (outcome == DoubleDeclined)
+        return false;
+    ReleaseStackFrom(operands.Base);
+    if (outcome == DoubleNumber)
+        PushDoubleResult(cursor, top, number);
+    else
+        PushIntResult(cursor, top, truth);
+    return true;
+}
+#endif
+
+// "*" and indexing designate storage: their result is a header over it, which needs no slide.
+bool DesignatesPart(const ExprStackNode *op) {
+    return (op->Order == OrderPrefix && op->Token == TokenStar) ||
+           (op->Order == OrderInfix && op->Token == TokenOpenSquare);
+}
+
 // Applies one operator node. Stack before: its operands and it; after: one result (an int 0 in
 // its place when it is skipped).
 void ApplyOperatorNode(ParserCursor *cursor, ExprStackNode **top, ExprStackNode *op, bool apply) {
@@ -378,7 +406,17 @@ void ApplyOperatorNode(ParserCursor *cursor, ExprStackNode **top, ExprStackNode 
         PushIntResult(cursor, top, value);
         return;
     }
+#ifndef TARVO_INTEGER_ONLY
+    if (DoubleFastPath(cursor, top, op, operands))
+        return;
+#endif
     ParserCursor at = CursorAtOperator(cursor, op);
+    if (DesignatesPart(op)) {
+        StoragePart part = op->Order == OrderPrefix ? ContentsPart(&at, operands.Left)
+                                                    : IndexedPart(&at, operands.Left, operands.Right);
+        ReplaceWithPart(&at, top, operands.Base, part);
+        return;
+    }
     if (op->Order == OrderPrefix)
         ExpressionPrefixOperator(&at, top, op->Token, operands.Left);
     else if (op->Order == OrderPostfix)

@@ -5,6 +5,7 @@
 #ifndef TARVO_INTEGER_ONLY
 #include "core/data_access.h"
 #include "driver/errors.h"
+#include "expression/floating_fast.h"
 #include "expression/integer_operators.h"
 #include "expression/operator_classes.h"
 #include "expression/values.h"
@@ -12,10 +13,6 @@
 #include "types/variables.h"
 
 namespace {
-
-double DoubleOperand(ValueCell *value) {
-    return value->Type->Kind == KindDouble ? LoadValue<double>(value->Data) : static_cast<double>(ReadInteger(value));
-}
 
 // A double destination takes the 8 bytes; an integer one the value as an assignment converts
 // it (truncated toward zero, narrowed to the destination's width).
@@ -56,21 +53,23 @@ void DoublePostfixOperator(ParserCursor *cursor, ExprStackNode **top, TokenCode 
 
 void DoubleInfixOperator(ParserCursor *cursor, ExprStackNode **top, TokenCode op, ValueCell *bottom,
                          ValueCell *topOperand) {
-    double b = DoubleOperand(bottom);
-    double t = DoubleOperand(topOperand);
     double result;
     int32_t truth;
-    if (DoubleArithmetic(op, b, t, &result)) {
-        PushDoubleResult(cursor, top, result);
-    } else if (Comparison(op, b, t, &truth)) {
-        PushIntResult(cursor, top, truth);
-    } else if (op == TokenAssign || (IsAssignmentToken(op) && DoubleArithmetic(CompoundArithmetic(op), b, t, &result))) {
-        if (op == TokenAssign)
-            result = t;
-        StoreDouble(cursor, bottom, result);
-        PushDoubleResult(cursor, top, result);
-    } else {
-        InvalidOperation(cursor);
+    switch (DoubleInfixFast(op, bottom, topOperand, &result, &truth)) {
+    case DoubleNumber:
+        return PushDoubleResult(cursor, top, result);
+    case DoubleTruth:
+        return PushIntResult(cursor, top, truth);
+    default:
+        break;
     }
+    // What is left: assignments to destinations that are not assignable doubles.
+    double t = DoubleOperand(topOperand);
+    if (op == TokenAssign)
+        result = t;
+    else if (!IsAssignmentToken(op) || !DoubleArithmetic(CompoundArithmetic(op), DoubleOperand(bottom), t, &result))
+        InvalidOperation(cursor);
+    StoreDouble(cursor, bottom, result);
+    PushDoubleResult(cursor, top, result);
 }
 #endif

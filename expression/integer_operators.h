@@ -53,19 +53,6 @@ inline bool Comparison(TokenCode op, Number b, Number t, int32_t *result) {
     }
 }
 
-#ifndef TARVO_INTEGER_ONLY
-// b op t for the four operators that compute with doubles; false for any other.
-inline bool DoubleArithmetic(TokenCode op, double b, double t, double *result) {
-    switch (op) {
-    case TokenPlus: *result = b + t; return true;
-    case TokenMinus: *result = b - t; return true;
-    case TokenStar: *result = b * t; return true;
-    case TokenSlash: *result = b / t; return true;
-    default: return false;
-    }
-}
-#endif
-
 // b op t for the operators that only compute; false for any other operator and for a division
 // or remainder by zero.
 inline bool IntegerArithmetic(TokenCode op, int32_t b, int32_t t, int32_t *result) {

@@ -15,15 +15,6 @@
 
 namespace {
 
-// The struct or union that a member access looks into.
-struct MemberHolder {
-    TypeDesc *Type;
-    unsigned char *Data;
-    const ValueCell *Container;  // the operand whose storage holds the struct; null behind "->"
-    bool IsLValue;
-    ValueCell *Owner;
-};
-
 // Behind "->" the struct may be anywhere the program pointed; the address only wraps around.
 unsigned char *MemberAddress(unsigned char *structData, int offset) {
     return reinterpret_cast<unsigned char *>(reinterpret_cast<uintptr_t>(structData) + static_cast<uintptr_t>(offset));
@@ -31,11 +22,13 @@ unsigned char *MemberAddress(unsigned char *structData, int offset) {
 
 bool IsStructOrUnion(TypeDesc *type) { return type->Kind == KindStruct || type->Kind == KindUnion; }
 
-MemberHolder HolderOf(ParserCursor *cursor, ValueCell *operand, TokenCode token, const char *text) {
+// The struct or union that a member access looks into: the operand itself, or behind "->" the
+// storage it points to (no container).
+StoragePart HolderOf(ParserCursor *cursor, ValueCell *operand, TokenCode token, const char *text) {
     bool arrow = token == TokenArrow;
-    MemberHolder holder{operand->Type, operand->Data, operand, operand->IsAssignable != 0, operand->LValueOwner};
+    StoragePart holder{operand, operand->Type, operand->Data, operand->IsAssignable != 0, operand->LValueOwner};
     if (arrow && operand->Type->Kind == KindPointer)
-        holder = {operand->Type->Parent, LoadPointer(operand->Data), nullptr, true, nullptr};
+        holder = {nullptr, operand->Type->Parent, LoadPointer(operand->Data), true, nullptr};
     if ((arrow && operand->Type->Kind != KindPointer) || !IsStructOrUnion(holder.Type))
         ErrorAtCursor(cursor, "can't use '%s' on something that's not a struct or union %s : it's a %t", text,
                       arrow ? "pointer" : "", operand->Type);
@@ -56,7 +49,7 @@ void ReadMemberAccess(ParserCursor *cursor, ExprStackNode **top, TokenCode token
     SharedString name = LoadValue<SharedString>(nameValue->Data);
     ExprStackNode *operandNode = *top;
     ValueCell *operand = operandNode->Value;
-    MemberHolder holder = HolderOf(cursor, operand, token, text);
+    StoragePart holder = HolderOf(cursor, operand, token, text);
     ValueCell *member;
     if (holder.Type->MemberTable == nullptr ||
         !TableLookup(holder.Type->MemberTable, name, &member, nullptr, nullptr, nullptr))
@@ -67,8 +60,7 @@ void ReadMemberAccess(ParserCursor *cursor, ExprStackNode **top, TokenCode token
     if (holder.Container == nullptr)
         holder.IsLValue = CheckPointerAccess(cursor, member->Type, address);
     *top = operandNode->Next;
-    PushPartOf(cursor, top, holder.Container, member->Type, address, holder.IsLValue, holder.Owner);
-    SettleResult(top, operand);
+    ReplaceWithPart(cursor, top, operand, {holder.Container, member->Type, address, holder.IsLValue, holder.Owner});
 }
 
 void PushMemberOf(ParserCursor *cursor, ExprStackNode **top, TokenCode token) {

@@ -3,6 +3,7 @@
 // routines, each pushes exactly one result above its operands and reports errors at the cursor
 // it is given, which stands at the operator. Tested in tests/unit/expression_test.cpp.
 #pragma once
+#include "expression/stack_layout.h"
 #include "lexer/tokens.h"
 
 struct ParserCursor;
@@ -18,6 +19,10 @@ int PointerStep(TypeDesc *pointerType);
 void PushPointerResult(ParserCursor *cursor, ExprStackNode **top, TypeDesc *pointerType, unsigned char *address);
 
 void PushAddressOf(ParserCursor *cursor, ExprStackNode **top, ValueCell *operand);
+// The storage that "*" operand and container "[" index "]" designate, with their checks; the
+// Push forms push it.
+StoragePart ContentsPart(ParserCursor *cursor, ValueCell *operand);
+StoragePart IndexedPart(ParserCursor *cursor, ValueCell *container, ValueCell *index);
 void PushContentsOf(ParserCursor *cursor, ExprStackNode **top, ValueCell *operand);
 void PushIndexed(ParserCursor *cursor, ExprStackNode **top, ValueCell *container, ValueCell *index);
 void PointerPrefixOperator(ParserCursor *cursor, ExprStackNode **top, TokenCode op, ValueCell *operand);

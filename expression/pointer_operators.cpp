@@ -60,20 +60,29 @@ void PushAddressOf(ParserCursor *cursor, ExprStackNode **top, ValueCell *operand
 }
 
 // "*" pointer: its target; "*" array: the first element.
-void PushContentsOf(ParserCursor *cursor, ExprStackNode **top, ValueCell *operand) {
+StoragePart ContentsPart(ParserCursor *cursor, ValueCell *operand) {
     TypeKind kind = operand->Type->Kind;
-    if (kind == KindPointer)
-        PushDereferenced(cursor, top, operand);
-    else if (kind == KindArray && CheckElementAccess(cursor, operand, operand->Type->Parent, operand->Data))
-        PushPartOf(cursor, top, operand, operand->Type->Parent, operand->Data, operand->IsAssignable,
-                   operand->LValueOwner);
-    else
+    if (kind == KindPointer) {
+        TypeDesc *targetType;
+        bool isLValue;
+        unsigned char *target = PointerTarget(cursor, operand, nullptr, nullptr, &targetType, &isLValue);
+        if (target == nullptr)
+            ErrorAtCursor(cursor, "NULL pointer dereference");
+        isLValue = CheckPointerAccess(cursor, targetType, target) && isLValue;
+        return {nullptr, targetType, target, isLValue, nullptr};
+    }
+    if (kind != KindArray || !CheckElementAccess(cursor, operand, operand->Type->Parent, operand->Data))
         InvalidOperation(cursor);
+    return {operand, operand->Type->Parent, operand->Data, operand->IsAssignable != 0, operand->LValueOwner};
+}
+
+void PushContentsOf(ParserCursor *cursor, ExprStackNode **top, ValueCell *operand) {
+    PushPartOf(cursor, top, ContentsPart(cursor, operand));
 }
 
 // index: container "[" number "]". Lengths are not checked. An element reached through a
 // pointer is an lvalue like the target of "*"; an array's element is one when the array is.
-void PushIndexed(ParserCursor *cursor, ExprStackNode **top, ValueCell *container, ValueCell *index) {
+StoragePart IndexedPart(ParserCursor *cursor, ValueCell *container, ValueCell *index) {
     if (!IsNumericKind(index->Type->Kind))
         ErrorAtCursor(cursor, "array index must be an integer");
     int64_t position = ReadInteger(index);
@@ -84,14 +93,17 @@ void PushIndexed(ParserCursor *cursor, ExprStackNode **top, ValueCell *container
             ErrorAtCursor(cursor, "NULL pointer dereference");
         unsigned char *element = OffsetAddress(address, position * PointerStep(type));
         bool writable = CheckPointerAccess(cursor, type->Parent, element);
-        PushPartOf(cursor, top, nullptr, type->Parent, element, writable, nullptr);
-    } else if (type->Kind == KindArray) {
-        unsigned char *element = OffsetAddress(container->Data, position * type->Parent->Size);
-        CheckElementAccess(cursor, container, type->Parent, element);
-        PushPartOf(cursor, top, container, type->Parent, element, container->IsAssignable, container->LValueOwner);
-    } else {
-        ErrorAtCursor(cursor, "this %t is not an array", type);
+        return {nullptr, type->Parent, element, writable, nullptr};
     }
+    if (type->Kind != KindArray)
+        ErrorAtCursor(cursor, "this %t is not an array", type);
+    unsigned char *element = OffsetAddress(container->Data, position * type->Parent->Size);
+    CheckElementAccess(cursor, container, type->Parent, element);
+    return {container, type->Parent, element, container->IsAssignable != 0, container->LValueOwner};
+}
+
+void PushIndexed(ParserCursor *cursor, ExprStackNode **top, ValueCell *container, ValueCell *index) {
+    PushPartOf(cursor, top, IndexedPart(cursor, container, index));
 }
 
 void PointerPrefixOperator(ParserCursor *cursor, ExprStackNode **top, TokenCode op, ValueCell *operand) {

@@ -2,7 +2,7 @@
 // result over its operands (stack_layout.h). Every value node is allocated directly after its
 // cell (the header, then the cell's data when it lives on the stack), so a result is always one
 // block at the stack top: [cell][data][node]. Nothing here frees anything or reports anything
-// but "out of memory" and "NULL pointer dereference".
+// but "out of memory".
 // Tested in tests/unit/expression_test.cpp.
 #include <cstddef>
 #include <cstring>
@@ -15,7 +15,6 @@
 #include "expression/expression.h"
 #include "expression/stack_layout.h"
 #include "expression/values.h"
-#include "types/owned_storage.h"
 #include "types/types.h"
 #include "types/variables.h"
 
@@ -90,17 +89,6 @@ void PushLValue(ParserCursor *cursor, ExprStackNode **top, ValueCell *value, int
     PushSharedCell(cursor, top, value->Type, value->Data + offset, isLValue, isLValue ? value : nullptr);
 }
 
-// Stack: ... -> ... [lvalue header over the pointer's target][node]
-void PushDereferenced(ParserCursor *cursor, ExprStackNode **top, ValueCell *pointer) {
-    TypeDesc *targetType;
-    bool isLValue;
-    unsigned char *target = PointerTarget(cursor, pointer, nullptr, nullptr, &targetType, &isLValue);
-    if (target == nullptr)
-        ErrorAtCursor(cursor, "NULL pointer dereference");
-    isLValue = CheckPointerAccess(cursor, targetType, target) && isLValue;
-    PushSharedCell(cursor, top, targetType, target, isLValue, nullptr);
-}
-
 void PushIntResult(ParserCursor *cursor, ExprStackNode **top, int32_t value) {
     StoreInt(PushCellBlock(cursor, top, &IntType, sizeof(int32_t), false)->Data, value);
 }
@@ -137,20 +125,30 @@ void ReleaseStackFrom(void *base) {
     StackPop(base, static_cast<int>(Pool.HeapStackTop - static_cast<unsigned char *>(base)));
 }
 
-void PushPartOf(ParserCursor *cursor, ExprStackNode **top, const ValueCell *container, TypeDesc *type,
-                unsigned char *data, bool isLValue, ValueCell *owner) {
-    if (container == nullptr || !container->DataOnStack) {
-        PushSharedCell(cursor, top, type, data, isLValue, owner);
+bool PartIsCopied(const StoragePart &part) { return part.Container != nullptr && part.Container->DataOnStack; }
+
+void PushPartOf(ParserCursor *cursor, ExprStackNode **top, const StoragePart &part) {
+    if (!PartIsCopied(part)) {
+        PushSharedCell(cursor, top, part.Type, part.Data, part.IsLValue, part.Owner);
         return;
     }
     // The temporary goes when the result is settled over it: keep the part, not a view of it.
-    ValueCell *copy = PushNewValueOfType(cursor, top, type);
-    std::memcpy(copy->Data, data, static_cast<size_t>(SizeOfType(type, type->ElementCount, true)));
+    ValueCell *copy = PushNewValueOfType(cursor, top, part.Type);
+    std::memcpy(copy->Data, part.Data, static_cast<size_t>(SizeOfType(part.Type, part.Type->ElementCount, true)));
+}
+
+void ReplaceWithPart(ParserCursor *cursor, ExprStackNode **top, void *operandBase, const StoragePart &part) {
+    bool copied = PartIsCopied(part);
+    if (!copied)
+        ReleaseStackFrom(operandBase);
+    PushPartOf(cursor, top, part);
+    if (copied)
+        SettleResult(top, operandBase);
 }
 
 void PushGivenBack(ParserCursor *cursor, ExprStackNode **top, ValueCell *destination) {
-    PushPartOf(cursor, top, destination, destination->Type, destination->Data, destination->IsAssignable,
-               destination->LValueOwner);
+    PushPartOf(cursor, top, {destination, destination->Type, destination->Data, destination->IsAssignable != 0,
+                             destination->LValueOwner});
 }
 
 void PushResultCopy(ParserCursor *cursor, ExprStackNode **top, ValueCell *value) {

@@ -18,6 +18,7 @@
 #include "core/pool.h"
 #include "core/symbol_table.h"
 #include "expression/expression.h"
+#include "expression/floating_fast.h"
 #include "expression/integer_operators.h"
 #include "expression/operator_classes.h"
 #include "expression/stack_layout.h"
@@ -720,7 +721,7 @@ void PushResult(Reader *reader, Operand *operand, ExprStackNode **top) {
     switch (operand->From) {
     case Origin::Name: PushLValue(cursor, top, operand->Variable, 0); return;
     case Origin::Part:
-        PushPartOf(cursor, top, nullptr, operand->Type, operand->Storage, operand->Assignable, nullptr);
+        PushPartOf(cursor, top, StoragePart{nullptr, operand->Type, operand->Storage, operand->Assignable, nullptr});
         return;
     case Origin::Literal: {
         ValueCell literal = CellOf(operand);

@@ -20,11 +20,27 @@ void SettleResult(ExprStackNode **top, void *operandBase);
 // Releases everything on the interpreter stack from base up.
 void ReleaseStackFrom(void *base);
 
-// Pushes the object at data (of the given type) as part of container: a header sharing the
-// storage, or, when container's data is a temporary on the stack, a cell holding a copy (not an
-// lvalue). container may be null when the storage lies elsewhere (behind a pointer).
-void PushPartOf(ParserCursor *cursor, ExprStackNode **top, const ValueCell *container, TypeDesc *type,
-                unsigned char *data, bool isLValue, ValueCell *owner);
+// Storage that a result designates: part of the operand container, or storage elsewhere
+// (behind a pointer) when the container is null.
+struct StoragePart {
+    const ValueCell *Container;
+    TypeDesc *Type;
+    unsigned char *Data;
+    bool IsLValue;
+    ValueCell *Owner;
+};
+
+// A part of a temporary on the stack goes with it when the result is settled: it is pushed as a
+// copy then.
+bool PartIsCopied(const StoragePart &part);
+
+// Pushes the part: a header sharing the storage, or, when it is copied, a cell holding a copy
+// (not an lvalue).
+void PushPartOf(ParserCursor *cursor, ExprStackNode **top, const StoragePart &part);
+
+// Replaces the operands from operandBase up (*top already below them) with the part: pushed in
+// their place when it lies outside them, else pushed above them as a copy and settled.
+void ReplaceWithPart(ParserCursor *cursor, ExprStackNode **top, void *operandBase, const StoragePart &part);
 
 // "The destination itself" as the result of an assignment: it designates the same storage again.
 void PushGivenBack(ParserCursor *cursor, ExprStackNode **top, ValueCell *destination);

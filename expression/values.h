@@ -29,7 +29,6 @@ void PushValueNode(ParserCursor *cursor, ExprStackNode **top, ValueCell *value);
 ValueCell *PushNewValueOfType(ParserCursor *cursor, ExprStackNode **top, TypeDesc *type);
 void PushCopyOfValue(ParserCursor *cursor, ExprStackNode **top, ValueCell *value);
 void PushLValue(ParserCursor *cursor, ExprStackNode **top, ValueCell *value, int offset);
-void PushDereferenced(ParserCursor *cursor, ExprStackNode **top, ValueCell *pointer);
 void PushIntResult(ParserCursor *cursor, ExprStackNode **top, int32_t value);
 #ifndef TARVO_INTEGER_ONLY
 void PushDoubleResult(ParserCursor *cursor, ExprStackNode **top, double value);
