@@ -164,8 +164,7 @@ void RunFunctionBody(ParserCursor *cursor, SharedString name, FunctionInfo *info
     for (int i = 0; i < info->ParameterCount; i++)
         if (info->ParameterNames[i] != EmptyString)
             FrameBindParameter(body, info->ParameterNames[i], slots[i]);
-    if (InterpretStatement(body, true) != StatementParsed)
-        ErrorAtCursor(body, "function body expected");
+    InterpretBlock(body, true, true);  // the body was read whole from its '{' when it was defined
     if (body->CurrentMode == ModeExecute && info->ResultType != &VoidType)
         ErrorAtCursor(body, "no value returned from a function returning %t", info->ResultType);
     if (body->CurrentMode == ModeGoto)
