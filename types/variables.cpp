@@ -295,7 +295,10 @@ CallFrame *FramePush(ParserCursor *cursor, SharedString functionName) {
     frame->Params = nullptr;
     frame->ParamCount = 0;
     frame->Locals = SymbolTable{LOCAL_TABLE_SIZE, 0, frame->LocalBuckets};
-    std::memset(frame->LocalBuckets, 0, sizeof frame->LocalBuckets);
+    // Copied from empty buckets rather than cleared: the compiler makes a string operation of a
+    // clear this size, which is slow to start.
+    static constexpr SymbolEntry *NoEntries[LOCAL_TABLE_SIZE] = {};
+    std::memcpy(frame->LocalBuckets, NoEntries, sizeof NoEntries);
     frame->Previous = TopFrame;
     TopFrame = frame;
     return frame;
