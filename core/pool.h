@@ -54,9 +54,10 @@ inline void StackSpaceFresh(void *address, int size) {
 inline void *StackAllocUncleared(int size) {
     if (size < 0)
         return nullptr;
-    auto rounded = static_cast<uintptr_t>(RoundToGranule(size));
+    ptrdiff_t rounded = RoundToGranule(size);
     unsigned char *old = Pool.HeapStackTop;
-    if (old > Pool.PoolLimit || rounded > static_cast<uintptr_t>(Pool.PoolLimit - old)) [[unlikely]]
+    // One signed compare: a top above the limit (a mark in the reserved word) leaves less than 0.
+    if (rounded > Pool.PoolLimit - old) [[unlikely]]
         return nullptr;
     Pool.HeapStackTop = old + rounded;
     StackSpaceFresh(old, size);
