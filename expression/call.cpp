@@ -160,7 +160,6 @@ void RunFunctionBody(ParserCursor *cursor, SharedString name, FunctionInfo *info
         ErrorAtCursor(cursor, "'%s' is undefined", name);
     CallFrame *frame = OpenFrame(cursor, name, &info->BodyCursor, result, slots, count);
     ParserCursor *body = &frame->Body;
-    body->ReadBefore = true;
     for (int i = 0; i < info->ParameterCount; i++)
         if (info->ParameterNames[i] != EmptyString)
             FrameBindParameter(body, info->ParameterNames[i], slots[i]);
