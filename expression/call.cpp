@@ -78,6 +78,13 @@ void TakeArgument(ParserCursor *cursor, CallArguments *call, int index, ValueCel
     ValuePop(cursor, argument);
 }
 
+// A parameter slot after the first: a fresh cell of the parameter's type on the stack.
+ValueCell *NewSlot(ParserCursor *cursor, TypeDesc *type) {
+    int size = CellDataSize(type);
+    auto *block = static_cast<unsigned char *>(StackGetUncleared(cursor, VALUE_CELL_SIZE + size));
+    return PlaceStackCell(block, type, size);
+}
+
 // argument-list: [expression { "," expression }] ")"   (after the '('); returns the count.
 // A place without an expression reads one token and goes on, so "f(,1)" has one argument; the
 // end of the tokens stops the list.
@@ -85,7 +92,7 @@ int ReadArguments(ParserCursor *cursor, CallArguments *call) {
     int count = 0;
     while (true) {
         if (call->SlotTypes != nullptr && count < call->Declared && count == call->Slots)
-            call->Cells[call->Slots++] = ValueAllocType(cursor, call->SlotTypes[count], false, nullptr, false);
+            call->Cells[call->Slots++] = NewSlot(cursor, call->SlotTypes[count]);
         ValueCell *argument;
         bool present = ExpressionParse(cursor, &argument);
         if (present) {
