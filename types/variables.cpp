@@ -287,9 +287,11 @@ unsigned char *PointerTarget(ParserCursor *, ValueCell *pointer, ValueCell **cel
     return LoadPointer(pointer->Data);
 }
 
+// The frame's mark and the frame are one block.
 CallFrame *FramePush(ParserCursor *cursor, SharedString functionName) {
-    StackPushFrame();
-    auto *frame = static_cast<CallFrame *>(StackGetUncleared(cursor, sizeof(CallFrame)));
+    auto *block = static_cast<unsigned char *>(StackGetUncleared(cursor, STACK_GRANULE + sizeof(CallFrame)));
+    StackMarkFrameAt(block);
+    auto *frame = new (block + STACK_GRANULE) CallFrame;  // every field is set below or by the caller
     frame->FunctionName = functionName;
     frame->ResultSlot = nullptr;
     frame->Params = nullptr;
