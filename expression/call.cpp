@@ -62,6 +62,17 @@ void CopyScalar(unsigned char *to, const unsigned char *from, int size) {
     }
 }
 
+// StoreConverted, in line for the arguments.
+[[gnu::always_inline]] inline void ConvertInto(ParserCursor *cursor, ValueCell *destination, ValueCell *value,
+                                               SharedString functionName, int argumentNumber) {
+    TypeDesc *type = destination->Type;
+    if (value->Type == type && CopiesAsBytes(type->Kind)) {
+        CopyScalar(destination->Data, value->Data, type->Size);
+        return;
+    }
+    AssignValue(cursor, destination, value, true, functionName, argumentNumber, false);
+}
+
 // Converts an argument into its parameter slot, keeps it as a macro argument, or leaves an
 // extra argument of a variadic function on the stack.
 void TakeArgument(ParserCursor *cursor, CallArguments *call, int index, ValueCell *argument) {
@@ -74,7 +85,7 @@ void TakeArgument(ParserCursor *cursor, CallArguments *call, int index, ValueCel
         call->Cells[index] = argument;
         return;
     }
-    StoreConverted(cursor, call->Cells[index], argument, call->Name, index + 1);
+    ConvertInto(cursor, call->Cells[index], argument, call->Name, index + 1);
     ValuePop(cursor, argument);
 }
 
@@ -182,12 +193,7 @@ void RunFunctionBody(ParserCursor *cursor, SharedString name, FunctionInfo *info
 
 void StoreConverted(ParserCursor *cursor, ValueCell *destination, ValueCell *value, SharedString functionName,
                     int argumentNumber) {
-    TypeDesc *type = destination->Type;
-    if (value->Type == type && CopiesAsBytes(type->Kind)) {
-        CopyScalar(destination->Data, value->Data, type->Size);
-        return;
-    }
-    AssignValue(cursor, destination, value, true, functionName, argumentNumber, false);
+    ConvertInto(cursor, destination, value, functionName, argumentNumber);
 }
 
 // call: identifier "(" argument-list   (the cursor stands on the '(')
