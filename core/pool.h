@@ -32,14 +32,18 @@ inline size_t ShadowIndex(const void *address) {
     return static_cast<size_t>(static_cast<const unsigned char *>(address) - StackShadowBase) / STACK_GRANULE;
 }
 
-// Fresh stack space holds no data until a value cell claims it. The common small case clears
-// a whole word of the shadow: granules past the new stack top hold nothing that counts.
+// Fresh stack space holds no data until a value cell claims it. The common small cases clear
+// one word of the shadow, or two that overlap (a call's first block): granules past the new
+// stack top hold nothing that counts.
 inline void StackSpaceFresh(void *address, int size) {
     unsigned char *shadow = StackShadow + ShadowIndex(address);
     auto granules = static_cast<size_t>(RoundToGranule(size) / STACK_GRANULE);
-    if (granules <= sizeof(uint64_t)) {
-        constexpr uint64_t none = 0;
+    constexpr uint64_t none = 0;
+    if (granules <= sizeof none) {
         std::memcpy(shadow, &none, sizeof none);
+    } else if (granules <= 2 * sizeof none) {
+        std::memcpy(shadow, &none, sizeof none);
+        std::memcpy(shadow + granules - sizeof none, &none, sizeof none);
     } else {
         std::memset(shadow, 0, granules);
     }
@@ -50,9 +54,10 @@ inline void StackSpaceFresh(void *address, int size) {
 inline void *StackAllocUncleared(int size) {
     if (size < 0)
         return nullptr;
-    auto rounded = static_cast<uintptr_t>(RoundToGranule(size));
+    ptrdiff_t rounded = RoundToGranule(size);
     unsigned char *old = Pool.HeapStackTop;
-    if (old > Pool.PoolLimit || rounded > static_cast<uintptr_t>(Pool.PoolLimit - old)) [[unlikely]]
+    // One signed compare: a top above the limit (a mark in the reserved word) leaves less than 0.
+    if (rounded > Pool.PoolLimit - old) [[unlikely]]
         return nullptr;
     Pool.HeapStackTop = old + rounded;
     StackSpaceFresh(old, size);
@@ -80,11 +85,17 @@ inline bool StackPop(void *address, int size) {
     return true;
 }
 
+// Makes the word at `word`, stack space already taken, the newest frame mark, linking to the
+// previous one. A call takes its mark in one block with what it puts beside it.
+inline void StackMarkFrameAt(unsigned char *word) {
+    std::memcpy(word, &Pool.FrameMark, sizeof Pool.FrameMark);
+    Pool.FrameMark = word;
+}
+
 // Pushes a frame mark: a word linking to the previous mark.
 inline void StackPushFrame() {
     StackSpaceFresh(Pool.HeapStackTop, STACK_GRANULE);
-    std::memcpy(Pool.HeapStackTop, &Pool.FrameMark, sizeof Pool.FrameMark);
-    Pool.FrameMark = Pool.HeapStackTop;
+    StackMarkFrameAt(Pool.HeapStackTop);
     Pool.HeapStackTop += STACK_GRANULE;
 }
 

@@ -5,10 +5,13 @@
 // (one entry per declared parameter); the parameter slots, each allocated just before its
 // argument is read, so they follow one another without gaps; the cells of the extra arguments
 // of a variadic call, left for the native handler, which steps over them from the last slot;
-// then the callee's CallFrame. Macro arguments are evaluated once, before the body, like
-// function arguments; they are not substituted as text. Calls are a hot path: no host
-// allocation here. Tested by the program tests under tests/programs/calls.
+// then the callee's CallFrame. Everything up to the first slot is one block taken at the '('.
+// Macro arguments are evaluated once, before the body, like function arguments; they are not
+// substituted as text. Calls are a hot path: no host allocation here.
+// Tested by the program tests under tests/programs/calls.
 #include "expression/call.h"
+#include <cstring>
+#include <new>
 #include "core/host_stack.h"
 #include "core/pool.h"
 #include "driver/errors.h"
@@ -29,6 +32,7 @@ struct CallArguments {
     TypeDesc **SlotTypes; // a function's parameter types; null for a macro, whose cells stay as read
     int Declared;         // number of declared parameters
     bool Variadic;        // extra arguments stay on the stack instead of being an error
+    int Slots = 0;        // a function's slots allocated so far; the array is filled up to there
 };
 
 #ifndef TARVO_INTEGER_ONLY
@@ -38,6 +42,36 @@ TypeDesc *const MacroResultType = &IntType;
 #endif
 
 bool IsEndOfTokens(TokenCode token) { return token == TokenEndOfSource || token == TokenEndOfFunction; }
+
+// Kinds whose value of the very same type converts by copying its bytes.
+bool CopiesAsBytes(TypeKind kind) {
+#ifndef TARVO_INTEGER_ONLY
+    if (kind == KindDouble)
+        return true;
+#endif
+    return IsIntegerKind(kind) || kind == KindPointer;
+}
+
+// The bytes of a scalar, by its size: a copy of one fixed width is a single move.
+void CopyScalar(unsigned char *to, const unsigned char *from, int size) {
+    switch (size) {
+    case 1: std::memcpy(to, from, 1); break;
+    case 2: std::memcpy(to, from, 2); break;
+    case 4: std::memcpy(to, from, 4); break;
+    default: std::memcpy(to, from, 8); break;
+    }
+}
+
+// StoreConverted, in line for the arguments.
+[[gnu::always_inline]] inline void ConvertInto(ParserCursor *cursor, ValueCell *destination, ValueCell *value,
+                                               SharedString functionName, int argumentNumber) {
+    TypeDesc *type = destination->Type;
+    if (value->Type == type && CopiesAsBytes(type->Kind)) {
+        CopyScalar(destination->Data, value->Data, type->Size);
+        return;
+    }
+    AssignValue(cursor, destination, value, true, functionName, argumentNumber, false);
+}
 
 // Converts an argument into its parameter slot, keeps it as a macro argument, or leaves an
 // extra argument of a variadic function on the stack.
@@ -51,8 +85,15 @@ void TakeArgument(ParserCursor *cursor, CallArguments *call, int index, ValueCel
         call->Cells[index] = argument;
         return;
     }
-    AssignValue(cursor, call->Cells[index], argument, true, call->Name, index + 1, false);
+    ConvertInto(cursor, call->Cells[index], argument, call->Name, index + 1);
     ValuePop(cursor, argument);
+}
+
+// A parameter slot after the first: a fresh cell of the parameter's type on the stack.
+ValueCell *NewSlot(ParserCursor *cursor, TypeDesc *type) {
+    int size = CellDataSize(type);
+    auto *block = static_cast<unsigned char *>(StackGetUncleared(cursor, VALUE_CELL_SIZE + size));
+    return PlaceStackCell(block, type, size);
 }
 
 // argument-list: [expression { "," expression }] ")"   (after the '('); returns the count.
@@ -61,8 +102,8 @@ void TakeArgument(ParserCursor *cursor, CallArguments *call, int index, ValueCel
 int ReadArguments(ParserCursor *cursor, CallArguments *call) {
     int count = 0;
     while (true) {
-        if (call->SlotTypes != nullptr && count < call->Declared && call->Cells[count] == nullptr)
-            call->Cells[count] = ValueAllocType(cursor, call->SlotTypes[count], false, nullptr, false);
+        if (call->SlotTypes != nullptr && count < call->Declared && count == call->Slots)
+            call->Cells[call->Slots++] = NewSlot(cursor, call->SlotTypes[count]);
         ValueCell *argument;
         bool present = ExpressionParse(cursor, &argument);
         if (present) {
@@ -90,17 +131,43 @@ void SkipCall(ParserCursor *cursor, ExprStackNode **top, SharedString name) {
     cursor->CurrentMode = mode;
 }
 
-// The argument array on the stack, one entry per declared parameter.
-ValueCell **NewArgumentArray(ParserCursor *cursor, int declared) {
-    return static_cast<ValueCell **>(PoolGet(cursor, declared * static_cast<int>(sizeof(ValueCell *)), false));
+// The block a run call takes at its '(': the result cell with its data and its node, the frame
+// mark, the argument array and, for a function with parameters, the first slot. Returns the
+// result cell; the array goes to call->Cells. Its entries are written as the arguments come:
+// a call that runs has written them all.
+ValueCell *OpenCall(ParserCursor *cursor, ExprStackNode **top, TypeDesc *resultType, CallArguments *call) {
+    int resultSize = CellDataSize(resultType);
+    int resultBlock = RoundToGranule(VALUE_CELL_SIZE + resultSize);
+    int nodeAt = resultBlock;
+    int markAt = nodeAt + RoundToGranule(sizeof(ExprStackNode));
+    int arrayAt = markAt + STACK_GRANULE;
+    int slotAt = arrayAt + RoundToGranule(call->Declared * static_cast<int>(sizeof(ValueCell *)));
+    bool firstSlot = call->SlotTypes != nullptr && call->Declared > 0;
+    int slotSize = firstSlot ? CellDataSize(call->SlotTypes[0]) : 0;
+    int size = slotAt + (firstSlot ? RoundToGranule(VALUE_CELL_SIZE + slotSize) : 0);
+    auto *block = static_cast<unsigned char *>(StackGetUncleared(cursor, size));
+    ValueCell *result = PlaceStackCell(block, resultType, resultSize);
+    auto *node = new (block + nodeAt) ExprStackNode{};
+    node->Next = *top;
+    node->Value = result;
+    *top = node;
+    StackMarkFrameAt(block + markAt);
+    call->Cells = reinterpret_cast<ValueCell **>(block + arrayAt);
+    if (firstSlot)
+        call->Cells[call->Slots++] = PlaceStackCell(block + slotAt, call->SlotTypes[0], slotSize);
+    return result;
 }
 
-// A new CallFrame for the callee, over the caller's cursor.
-void PushCallFrame(ParserCursor *cursor, SharedString name, ValueCell *result, int count) {
+// A frame for the callee over its arguments, its body cursor copied in, as the running call.
+CallFrame *OpenFrame(ParserCursor *cursor, SharedString name, const ParserCursor *body, ValueCell *result,
+                     ValueCell **arguments, int count) {
     CountRunStep(cursor);
-    FramePush(cursor, name, 0);
-    TopFrame->ParamCount = count;
-    TopFrame->ResultSlot = result;
+    CallFrame *frame = FramePush(cursor, name);
+    CursorCopy(&frame->Body, body);
+    frame->ResultSlot = result;
+    frame->Params = arguments;
+    frame->ParamCount = count;
+    return frame;
 }
 
 // Runs an interpreted function's body on a copy of its body cursor, in a frame of its own where
@@ -109,23 +176,25 @@ void RunFunctionBody(ParserCursor *cursor, SharedString name, FunctionInfo *info
                      ValueCell **slots, int count) {
     if (info->BodyCursor.Pos == nullptr)
         ErrorAtCursor(cursor, "'%s' is undefined", name);
-    ParserCursor body;
-    CursorCopy(&body, &info->BodyCursor);
-    body.ReadBefore = true;
-    PushCallFrame(cursor, name, result, count);
+    CallFrame *frame = OpenFrame(cursor, name, &info->BodyCursor, result, slots, count);
+    ParserCursor *body = &frame->Body;
     for (int i = 0; i < info->ParameterCount; i++)
         if (info->ParameterNames[i] != EmptyString)
-            VarDefineOwnCell(&body, info->ParameterNames[i], slots[i]);
-    if (InterpretStatement(&body, true) != StatementParsed)
-        ErrorAtCursor(&body, "function body expected");
-    if (body.CurrentMode == ModeExecute && info->ResultType != &VoidType)
-        ErrorAtCursor(&body, "no value returned from a function returning %t", info->ResultType);
-    if (body.CurrentMode == ModeGoto)
-        ErrorAtCursor(&body, "couldn't find goto label '%s'", body.GotoLabel);
+            FrameBindParameter(body, info->ParameterNames[i], slots[i]);
+    InterpretBlock(body, true, true);  // the body was read whole from its '{' when it was defined
+    if (body->CurrentMode == ModeExecute && info->ResultType != &VoidType)
+        ErrorAtCursor(body, "no value returned from a function returning %t", info->ResultType);
+    if (body->CurrentMode == ModeGoto)
+        ErrorAtCursor(body, "couldn't find goto label '%s'", body->GotoLabel);
     FramePop(cursor);
 }
 
 }  // namespace
+
+void StoreConverted(ParserCursor *cursor, ValueCell *destination, ValueCell *value, SharedString functionName,
+                    int argumentNumber) {
+    ConvertInto(cursor, destination, value, functionName, argumentNumber);
+}
 
 // call: identifier "(" argument-list   (the cursor stands on the '(')
 void CallFunction(ParserCursor *cursor, ExprStackNode **top, SharedString name, bool run) {
@@ -144,10 +213,8 @@ void CallFunction(ParserCursor *cursor, ExprStackNode **top, SharedString name, 
     if (callee->Type->Kind != KindFunction)
         ErrorAtCursor(cursor, "%t is not a function - can't call", callee->Type);
     FunctionInfo *info = FunctionInfoOf(callee);
-    ValueCell *result = PushNewValueOfType(cursor, top, info->ResultType);
-    StackPushFrame();
-    CallArguments call{name, NewArgumentArray(cursor, info->ParameterCount), info->ParameterTypes,
-                       info->ParameterCount, info->IsVariadic != 0};
+    CallArguments call{name, nullptr, info->ParameterTypes, info->ParameterCount, info->IsVariadic != 0};
+    ValueCell *result = OpenCall(cursor, top, info->ResultType, &call);
     int count = ReadArguments(cursor, &call);
     if (count < info->ParameterCount)
         ErrorAtCursor(cursor, "not enough arguments to '%s'", name);
@@ -166,24 +233,21 @@ void CallMacro(ParserCursor *cursor, ExprStackNode **top, SharedString name, Mac
         SkipCall(cursor, top, name);
         return;
     }
-    ValueCell *result = PushNewValueOfType(cursor, top, MacroResultType);
-    StackPushFrame();
-    CallArguments call{name, NewArgumentArray(cursor, macro->ParameterCount), nullptr, macro->ParameterCount, false};
+    CallArguments call{name, nullptr, nullptr, macro->ParameterCount, false};
+    ValueCell *result = OpenCall(cursor, top, MacroResultType, &call);
     int count = ReadArguments(cursor, &call);
     if (count < macro->ParameterCount)
         ErrorAtCursor(cursor, "not enough arguments to '%s'", name);
     if (macro->BodyCursor.Pos == nullptr)
         ErrorAtCursor(cursor, "'%s' is undefined", name);
-    ParserCursor body;
-    CursorCopy(&body, &macro->BodyCursor);
-    PushCallFrame(cursor, name, result, count);
+    ParserCursor *body = &OpenFrame(cursor, name, &macro->BodyCursor, result, call.Cells, count)->Body;
     for (int i = 0; i < macro->ParameterCount; i++)
-        VarDefine(&body, macro->ParameterNames[i], call.Cells[i], call.Cells[i]->Type, true);
+        VarDefine(body, macro->ParameterNames[i], call.Cells[i], call.Cells[i]->Type, true);
     ValueCell *value;
     // The body must be exactly one expression, as for a macro without parameters.
-    if (!ExpressionParse(&body, &value) || GetToken(&body, nullptr, false) != TokenEndOfFunction)
-        ErrorAtCursor(&body, "expression expected");
-    AssignValue(cursor, result, value, true, name, 0, false);
+    if (!ExpressionParse(body, &value) || GetToken(body, nullptr, false) != TokenEndOfFunction)
+        ErrorAtCursor(body, "expression expected");
+    StoreConverted(cursor, result, value, name, 0);
     FramePop(cursor);
     StackPopFrame();
 }

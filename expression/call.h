@@ -6,6 +6,11 @@
 struct ParserCursor;
 struct ExprStackNode;
 struct MacroInfo;
+struct ValueCell;
 
 void CallFunction(ParserCursor *cursor, ExprStackNode **top, SharedString name, bool run);
 void CallMacro(ParserCursor *cursor, ExprStackNode **top, SharedString name, MacroInfo *macro);
+// Converts a value into a parameter slot or a call's result cell as an assignment does (the
+// function's name and the argument's number, counted from 1, for the reports; 0 for a result).
+void StoreConverted(ParserCursor *cursor, ValueCell *destination, ValueCell *value, SharedString functionName,
+                    int argumentNumber);

@@ -80,7 +80,8 @@ void CheckMainSignature(ParserCursor *cursor, FunctionInfo *info) {
 }
 
 // The body, from its '{': parsed in ModeSkip, then copied. The copy runs in ModeExecute
-// whatever the mode of the text that defined it (a definition inside if (0) { ... }).
+// whatever the mode of the text that defined it (a definition inside if (0) { ... }), and is
+// known to parse: its cursor is ReadBefore.
 void ReadBody(ParserCursor *cursor, FunctionInfo *info) {
     ParserCursor bodyStart;
     CursorCopy(&bodyStart, cursor);
@@ -90,6 +91,7 @@ void ReadBody(ParserCursor *cursor, FunctionInfo *info) {
     CursorCopy(&info->BodyCursor, &bodyStart);
     info->BodyCursor.CurrentMode = ModeExecute;
     info->BodyCursor.Pos = body;
+    info->BodyCursor.ReadBefore = true;
 }
 
 // A definition replaces a prototype or a native library function of the same name.

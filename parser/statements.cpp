@@ -9,6 +9,7 @@
 #include "core/symbol_table.h"
 #include "driver/errors.h"
 #include "driver/platform.h"
+#include "expression/call.h"
 #include "expression/expression.h"
 #include "expression/values.h"
 #include "parser/declarations.h"
@@ -85,7 +86,7 @@ void InterpretReturn(ParserCursor *cursor) {
     if (resultSlot->Type->Kind != KindVoid) {
         if (!hasValue)
             ErrorAtCursor(cursor, "value required in return");
-        AssignValue(cursor, resultSlot, value, true, nullptr, 0, false);
+        StoreConverted(cursor, resultSlot, value, nullptr, 0);
         ValuePop(cursor, value);
     } else if (hasValue) {
         ErrorAtCursor(cursor, "value in return from a void function");

@@ -132,13 +132,16 @@ ValueCell *ValueAllocData(ParserCursor *cursor, int dataSize, bool isLValue, Val
 
 // An aggregate may be empty (int a[], a struct of empty arrays) and then has empty storage; any
 // other type of size 0 but void means the interpreter asked for a cell it cannot use.
+int CellDataSize(TypeDesc *type) {
+    int size = SizeOfType(type, type->ElementCount, false);
+    if (type->Kind != KindArray && type->Kind != KindStruct && type->Kind != KindUnion)
+        INTERNAL_CHECK("variable", size > 0 || type == &VoidType);
+    return size;
+}
+
 ValueCell *ValueAllocType(ParserCursor *cursor, TypeDesc *type, bool isLValue, ValueCell *owner, bool onHeap) {
-    TypeDesc *Typ = type;
-    int Size = SizeOfType(Typ, Typ->ElementCount, false);
-    if (Typ->Kind != KindArray && Typ->Kind != KindStruct && Typ->Kind != KindUnion)
-        INTERNAL_CHECK("variable", Size > 0 || Typ == &VoidType);
-    ValueCell *cell = ValueAllocData(cursor, Size, isLValue, owner, onHeap);
-    cell->Type = Typ;
+    ValueCell *cell = ValueAllocData(cursor, CellDataSize(type), isLValue, owner, onHeap);
+    cell->Type = type;
     return cell;
 }
 
@@ -208,10 +211,18 @@ ValueCell *VarDefine(ParserCursor *cursor, SharedString name, ValueCell *initial
     return cell;
 }
 
-void VarDefineOwnCell(ParserCursor *cursor, SharedString name, ValueCell *cell) {
-    cell->IsAssignable = true;
-    cell->LValueOwner = nullptr;
-    InsertDefinition(cursor, name, cell);
+// TableInsert for the stack entries of a call's locals, in line: every call enters its
+// parameters. The entry's place is the body's.
+void FrameBindParameter(ParserCursor *cursor, SharedString name, ValueCell *slot) {
+    slot->IsAssignable = true;
+    SymbolTable *locals = &TopFrame->Locals;
+    if (TableFind(locals, name) != nullptr)
+        ErrorAtCursor(cursor, "'%s' is already defined", name);
+    auto *entry = static_cast<SymbolEntry *>(StackGetUncleared(nullptr, sizeof(SymbolEntry)));
+    SymbolEntry **bucket = TableBucketOf(locals, name);
+    *entry = SymbolEntry{*bucket, cursor->FileName, static_cast<uint16_t>(cursor->Line),
+                         static_cast<uint16_t>(cursor->Column), name, slot};
+    *bucket = entry;
 }
 
 // A declaration executed again in the same scope (a loop body, a goto back) keeps its variable.
@@ -276,26 +287,28 @@ unsigned char *PointerTarget(ParserCursor *, ValueCell *pointer, ValueCell **cel
     return LoadPointer(pointer->Data);
 }
 
-void FramePush(ParserCursor *cursor, SharedString functionName, int parameterSlots) {
-    StackPushFrame();
-    int size = static_cast<int>(sizeof(CallFrame) + sizeof(ValueCell *) * parameterSlots);
-    auto *memory = static_cast<unsigned char *>(StackGetUncleared(cursor, size));
-    auto *frame = new (memory) CallFrame;  // every field is set here: calls are a hot path
-    CursorCopy(&frame->ReturnCursor, cursor);
+// The frame's mark and the frame are one block.
+CallFrame *FramePush(ParserCursor *cursor, SharedString functionName) {
+    auto *block = static_cast<unsigned char *>(StackGetUncleared(cursor, STACK_GRANULE + sizeof(CallFrame)));
+    StackMarkFrameAt(block);
+    auto *frame = new (block + STACK_GRANULE) CallFrame;  // every field is set below or by the caller
     frame->FunctionName = functionName;
     frame->ResultSlot = nullptr;
-    frame->Params = parameterSlots > 0 ? new (memory + sizeof(CallFrame)) ValueCell *[parameterSlots]() : nullptr;
+    frame->Params = nullptr;
     frame->ParamCount = 0;
-    TableSetup(&frame->Locals, frame->LocalBuckets, LOCAL_TABLE_SIZE, false);
+    frame->Locals = SymbolTable{LOCAL_TABLE_SIZE, 0, frame->LocalBuckets};
+    // Copied from empty buckets rather than cleared: the compiler makes a string operation of a
+    // clear this size, which is slow to start.
+    static constexpr SymbolEntry *NoEntries[LOCAL_TABLE_SIZE] = {};
+    std::memcpy(frame->LocalBuckets, NoEntries, sizeof NoEntries);
     frame->Previous = TopFrame;
     TopFrame = frame;
+    return frame;
 }
 
-// Releases the frame, its locals and their entries, and everything pushed since FramePush.
 void FramePop(ParserCursor *cursor) {
     if (TopFrame == nullptr)
         ErrorAtCursor(cursor, "stack is empty - can't go back");
-    CursorCopy(cursor, &TopFrame->ReturnCursor);
     TopFrame = TopFrame->Previous;
     StackPopFrame();
 }

@@ -2,6 +2,9 @@
 // Tested in tests/unit/variables_test.cpp and by the program tests.
 #pragma once
 #include <cstdint>
+#include <cstring>
+#include <new>
+#include "core/memory_check.h"
 #include "core/pool.h"
 #include "core/symbol_table.h"
 #include "lexer/token_stream.h"
@@ -22,12 +25,14 @@ constexpr int VALUE_CELL_SIZE = RoundToGranule(sizeof(ValueCell));
 
 constexpr int MAX_TMP_COPY_BUF = 256;
 
+// A running call. The caller's cursor needs no saving: the body runs on a cursor of its own,
+// kept here rather than on the host stack, which every nested call uses up.
 struct CallFrame {
-    ParserCursor ReturnCursor;
+    ParserCursor Body;  // the caller copies the body cursor in
     SharedString FunctionName;
-    ValueCell *ResultSlot;
-    ValueCell **Params;
-    int ParamCount;
+    ValueCell *ResultSlot;  // where a return statement stores the result
+    ValueCell **Params;     // the argument array
+    int ParamCount;         // arguments written, extra ones of a variadic call included
     SymbolTable Locals;
     SymbolEntry *LocalBuckets[LOCAL_TABLE_SIZE];
     CallFrame *Previous;
@@ -65,6 +70,22 @@ inline void *StackGetUncleared(ParserCursor *cursor, int size) {
     return memory;
 }
 
+// The data bytes a cell made for the type holds.
+int CellDataSize(TypeDesc *type);
+// A temporary cell (not an lvalue) over stack space already taken: the header at block, then
+// dataSize bytes of zero-filled data that the program may reach.
+inline ValueCell *PlaceStackCell(unsigned char *block, TypeDesc *type, int dataSize) {
+    unsigned char *data = block + VALUE_CELL_SIZE;
+    if (dataSize > 0 && dataSize <= STACK_GRANULE) {  // a scalar: one store
+        constexpr unsigned char zero[STACK_GRANULE] = {};
+        std::memcpy(data, zero, STACK_GRANULE);
+    } else {
+        std::memset(data, 0, static_cast<size_t>(RoundToGranule(dataSize)));
+    }
+    StackDataOwned(data, dataSize);
+    return new (block) ValueCell{type, data, nullptr, 0, 1, 0};
+}
+
 ValueCell *ValueAllocData(ParserCursor *cursor, int dataSize, bool isLValue, ValueCell *owner, bool onHeap);
 ValueCell *ValueAllocType(ParserCursor *cursor, TypeDesc *type, bool isLValue, ValueCell *owner, bool onHeap);
 ValueCell *ValueAllocCopy(ParserCursor *cursor, ValueCell *source, bool onHeap);
@@ -74,8 +95,9 @@ void ValuePop(ParserCursor *cursor, ValueCell *cell);
 void ValueFree(ValueCell *cell);
 
 ValueCell *VarDefine(ParserCursor *cursor, SharedString name, ValueCell *initialValue, TypeDesc *type, bool writable);
-// Defines name over a cell the running call already owns (a parameter slot), without a copy.
-void VarDefineOwnCell(ParserCursor *cursor, SharedString name, ValueCell *cell);
+// Enters a parameter of the newest frame over its slot, which becomes a writable local; the
+// cursor is the body's, where a second parameter of the same name is reported.
+void FrameBindParameter(ParserCursor *cursor, SharedString name, ValueCell *slot);
 ValueCell *VarDefineOnce(ParserCursor *cursor, SharedString name, TypeDesc *type, bool isStatic, bool *firstVisit);
 void VarDefineOver(ParserCursor *cursor, const char *name, TypeDesc *type, void *storage, bool writable);
 bool VarIsDefined(SharedString name);
@@ -89,7 +111,9 @@ void StringLiteralAdd(SharedString text, ValueCell *cell);
 unsigned char *PointerTarget(ParserCursor *cursor, ValueCell *pointer, ValueCell **cell, int *offset,
                              TypeDesc **type, bool *isLValue);
 
-void FramePush(ParserCursor *cursor, SharedString functionName, int parameterSlots);
+// A new frame, with a frame mark of its own below it, as the running call; the caller fills in
+// its body cursor, result slot and arguments. FramePop releases it and everything pushed since.
+CallFrame *FramePush(ParserCursor *cursor, SharedString functionName);
 void FramePop(ParserCursor *cursor);
 
 void VariablesInit();

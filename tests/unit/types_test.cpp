@@ -300,7 +300,7 @@ TEST_F(TypesTest, StructErrors) {
     EXPECT_EQ(Layout(BaseTypeOf("struct after { struct r value; }")), "size 4 align 4 {value:struct r@0}");
 
     ParserCursor call = PlaceCursor("t.c", 1, 0);
-    FramePush(&call, InternString("f"), 0);
+    FramePush(&call, InternString("f"));
     EXPECT_EQ(MessageOf([&] { BaseTypeOf("struct g { int a; }"); }), "t.c:1: struct/union definitions can only be globals");
     EXPECT_EQ(MessageOf([&] { BaseTypeOf("enum { Q }"); }), "t.c:1: enum definitions can only be globals");
     EXPECT_EQ(BaseTypeOf("struct s"), FindUnderRoot(KindStruct, "s"));

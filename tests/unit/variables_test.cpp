@@ -1,5 +1,5 @@
 // Value cells and the two-level scope: where definitions go, declarations executed again,
-// static storage names and their aliases, frames restoring the cursor and the stack, and value
+// static storage names and their aliases, frames and parameters, and value
 // copies of any size, including copies out of stack space that was just released.
 #include <string>
 #include "core/data_access.h"
@@ -41,14 +41,14 @@ TEST_F(VariablesTest, GlobalsLocalsAndShadowing) {
               "t.c:3: 'x' is already defined");
     EXPECT_EQ(MessageOf([&] { Lookup("nope"); }), "'nope' is undefined");
 
-    FramePush(&place, InternString("f"), 0);
+    FramePush(&place, InternString("f"));
     ValueCell *local = VarDefine(&place, InternString("x"), nullptr, &CharType, false);
     EXPECT_TRUE(local->DataOnStack);
     EXPECT_FALSE(local->IsAssignable);
     EXPECT_EQ(Lookup("x"), local);
     VarDefine(&place, InternString("y"), nullptr, &IntType, true);
     // A called function sees the globals but not its caller's locals.
-    FramePush(&place, InternString("g"), 0);
+    FramePush(&place, InternString("g"));
     EXPECT_FALSE(VarIsDefined(InternString("y")));
     EXPECT_EQ(Lookup("x"), global);
     FramePop(&place);
@@ -72,7 +72,7 @@ TEST_F(VariablesTest, InitialValueIsCopied) {
 
 TEST_F(VariablesTest, DeclarationExecutedAgain) {
     ParserCursor call = PlaceCursor("t.c", 1, 0);
-    FramePush(&call, InternString("f"), 0);
+    FramePush(&call, InternString("f"));
     ParserCursor place = PlaceCursor("t.c", 5, 8);
     bool firstVisit = false;
     ValueCell *cell = Once(&place, "i", false, &firstVisit);
@@ -100,7 +100,7 @@ TEST_F(VariablesTest, StaticStorageAndAliases) {
     ParserCursor call = PlaceCursor("t.c", 1, 0);
     ParserCursor place = PlaceCursor("t.c", 2, 12);
     unsigned char *stackTop = Pool.HeapStackTop;
-    FramePush(&call, InternString("f"), 0);
+    FramePush(&call, InternString("f"));
     bool firstVisit = false;
     ValueCell *storage = Once(&place, "n", true, &firstVisit);
     EXPECT_TRUE(firstVisit);
@@ -121,13 +121,13 @@ TEST_F(VariablesTest, StaticStorageAndAliases) {
     FramePop(&call);
     EXPECT_EQ(Pool.HeapStackTop, stackTop);
 
-    FramePush(&call, InternString("f"), 0);
+    FramePush(&call, InternString("f"));
     EXPECT_EQ(Once(&place, "n", true, &firstVisit), storage);
     EXPECT_FALSE(firstVisit);
     EXPECT_EQ(LoadInt(Lookup("n")->Data), 42);
     FramePop(&call);
     // Another function's static of the same name has storage of its own.
-    FramePush(&call, InternString("g"), 0);
+    FramePush(&call, InternString("g"));
     EXPECT_NE(Once(&place, "n", true, &firstVisit), storage);
     EXPECT_TRUE(firstVisit);
     FramePop(&call);
@@ -153,7 +153,7 @@ TEST_F(VariablesTest, StorageNamesAreAtMost255Characters) {
     };
     for (const auto &c : cases) {
         ParserCursor call = PlaceCursor("t.c", 1, 0);
-        FramePush(&call, InternString("f"), 0);
+        FramePush(&call, InternString("f"));
         ParserCursor place = PlaceCursor(c.file.c_str(), 2, 3);
         bool firstVisit;
         ValueCell *storage = Once(&place, "xyz", true, &firstVisit);
@@ -165,42 +165,42 @@ TEST_F(VariablesTest, StorageNamesAreAtMost255Characters) {
     }
 }
 
-TEST_F(VariablesTest, FramesRestoreCursorAndStack) {
-    ParserCursor cursor = CursorOver("a b c");
-    cursor.Line = 7;
-    cursor.Column = 3;
-    cursor.IfDepth = 1;
-    cursor.IfTakenDepth = 1;
-    cursor.CaseValue = 9;
-    ParserCursor saved = cursor;
+TEST_F(VariablesTest, FramesLinkAndReleaseTheStack) {
+    ParserCursor cursor = PlaceCursor("t.c", 7, 3);
     unsigned char *stackTop = Pool.HeapStackTop;
-    FramePush(&cursor, InternString("f"), 3);
+    FramePush(&cursor, InternString("f"));
     CallFrame *frame = TopFrame;
     EXPECT_EQ(frame->FunctionName, InternString("f"));
     EXPECT_EQ(frame->Previous, nullptr);
-    ASSERT_NE(frame->Params, nullptr);
-    EXPECT_EQ(frame->Params[2], nullptr);
-    FramePush(&cursor, InternString("g"), 0);
+    EXPECT_EQ(frame->ResultSlot, nullptr);
+    FramePush(&cursor, InternString("g"));
     EXPECT_EQ(TopFrame->Previous, frame);
-    EXPECT_EQ(TopFrame->Params, nullptr);
     FramePop(&cursor);
-    GetToken(&cursor, nullptr, true);
-    cursor.Line = 30;
-    cursor.CurrentMode = ModeReturn;
-    cursor.IfDepth = 0;
+    EXPECT_EQ(TopFrame, frame);
     ValueAllocType(&cursor, &IntType, true, nullptr, false);
     VarDefine(&cursor, InternString("local"), nullptr, &IntType, true);
     FramePop(&cursor);
     EXPECT_EQ(TopFrame, nullptr);
     EXPECT_EQ(Pool.HeapStackTop, stackTop);
-    EXPECT_EQ(cursor.Pos, saved.Pos);
-    EXPECT_EQ(cursor.Line, saved.Line);
-    EXPECT_EQ(cursor.Column, saved.Column);
-    EXPECT_EQ(cursor.CurrentMode, saved.CurrentMode);
-    EXPECT_EQ(cursor.CaseValue, saved.CaseValue);
-    EXPECT_EQ(cursor.IfDepth, saved.IfDepth);
-    EXPECT_EQ(cursor.IfTakenDepth, saved.IfTakenDepth);
     EXPECT_EQ(MessageOf([&] { FramePop(&cursor); }), "t.c:7: stack is empty - can't go back");
+}
+
+// A parameter is its slot, made writable; its place is the body's, which no declaration in the
+// body has, and a second parameter of the same name is reported there.
+TEST_F(VariablesTest, ParametersAreTheirSlots) {
+    ParserCursor body = PlaceCursor("t.c", 4, 9);
+    FramePush(&body, InternString("f"));
+    ValueCell *slot = ValueAllocType(&body, &IntType, false, nullptr, false);
+    FrameBindParameter(&body, InternString("a"), slot);
+    EXPECT_EQ(Lookup("a"), slot);
+    EXPECT_TRUE(slot->IsAssignable);
+    ParserCursor declaration = PlaceCursor("t.c", 5, 9);
+    bool firstVisit;
+    EXPECT_EQ(MessageOf([&] { Once(&declaration, "a", false, &firstVisit); }), "t.c:5: 'a' is already defined");
+    ValueCell *second = ValueAllocType(&body, &IntType, false, nullptr, false);
+    EXPECT_EQ(MessageOf([&] { FrameBindParameter(&body, InternString("a"), second); }),
+              "t.c:4: 'a' is already defined");
+    FramePop(&body);
 }
 
 TEST_F(VariablesTest, CellShapesAndPops) {
@@ -283,7 +283,7 @@ TEST_F(VariablesTest, DefinitionsOverOutsideStorage) {
     EXPECT_EQ(MessageOf([&] { VarDefineOver(nullptr, "host", &IntType, &hostVariable, false); }),
               "'host' is already defined");
     ParserCursor call = PlaceCursor("t.c", 1, 0);
-    FramePush(&call, InternString("f"), 0);
+    FramePush(&call, InternString("f"));
     VarDefineOver(&call, "host", &CharType, &hostVariable, false);
     EXPECT_FALSE(Lookup("host")->DataOnHeap);
     EXPECT_FALSE(Lookup("host")->IsAssignable);
