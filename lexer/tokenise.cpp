@@ -1,5 +1,5 @@
 // The one-pass tokeniser: a text becomes a token buffer of code byte, column byte and inline
-// value per token, ending with TokenEndOfSource. This file builds the buffer and scans words,
+// value (or a label's stretch record) per token, ending with TokenEndOfSource. This file builds the buffer and scans words,
 // operators, white space and comments, and tracks the #define / #include line states; numbers
 // and literals are in scan_literals.cpp. It never reads a token buffer (token_stream.cpp does).
 // Tested in tests/unit/tokenise_test.cpp and tests/programs/lexer/.
@@ -9,6 +9,7 @@
 #include "core/internal_check.h"
 #include "core/pool.h"
 #include "driver/errors.h"
+#include "lexer/label_stretch.h"
 #include "lexer/scanner.h"
 #include "types/variables.h"
 
@@ -96,6 +97,7 @@ unsigned char *TokeniseState(SourceScanner *scanner, int *byteCount) {
     if (tokens == nullptr)
         ErrorAtLexer(scanner, "out of memory");
     std::memcpy(tokens, scratch.Start, static_cast<size_t>(MemUsed));
+    RecordLabelStretches(tokens);
     if (scratch.OnHeap)
         HeapFree(scratch.Start);
     else

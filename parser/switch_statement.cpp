@@ -59,8 +59,10 @@ bool ReadSimpleCaseValue(ParserCursor *cursor, int32_t *value) {
 
 // case-label: "case" expression ":"
 // While searching, the expression is evaluated (side effects included); in ModeExecute it is
-// evaluated too, and execution falls through the label.
+// evaluated too, and execution falls through the label. A search that goes on passes what
+// follows up to the next label at once where the tokeniser's record of the label allows it.
 void InterpretCase(ParserCursor *cursor) {
+    CursorPlace labelEnd = CursorPlaceOf(cursor);
     bool searching = cursor->CurrentMode == ModeCaseSearch;
     if (searching)
         cursor->CurrentMode = ModeExecute;
@@ -70,8 +72,12 @@ void InterpretCase(ParserCursor *cursor) {
     if (searching)
         cursor->CurrentMode = ModeCaseSearch;
     ExpectToken(cursor, TokenColon, "':' expected");
-    if (searching && value == cursor->CaseValue)
+    if (!searching)
+        return;
+    if (value == cursor->CaseValue)
         cursor->CurrentMode = ModeExecute;
+    else
+        PassLabelStretch(cursor, labelEnd);
 }
 
 // default-label: "default" ":"   (taken as soon as a search reaches it)
