@@ -55,29 +55,41 @@ bool ReadSimpleCaseValue(ParserCursor *cursor, int32_t *value) {
     return false;
 }
 
+// The value of a case label, the cursor behind "case".
+int32_t ReadCaseValue(ParserCursor *cursor) {
+    int32_t value;
+    if (!ReadSimpleCaseValue(cursor, &value))
+        value = ParseIntegerExpression(cursor);
+    return value;
+}
+
 }  // namespace
 
 // case-label: "case" expression ":"
 // While searching, the expression is evaluated (side effects included); in ModeExecute it is
-// evaluated too, and execution falls through the label. A search that goes on passes what
-// follows up to the next label at once where the tokeniser's record of the label allows it.
+// evaluated too, and execution falls through the label. A search that does not match goes on
+// label by label where the tokeniser's records allow it: what stands between them could
+// neither end the search nor take effect.
 void InterpretCase(ParserCursor *cursor) {
-    CursorPlace labelEnd = CursorPlaceOf(cursor);
-    bool searching = cursor->CurrentMode == ModeCaseSearch;
-    if (searching)
-        cursor->CurrentMode = ModeExecute;
-    int32_t value;
-    if (!ReadSimpleCaseValue(cursor, &value))
-        value = ParseIntegerExpression(cursor);
-    if (searching)
-        cursor->CurrentMode = ModeCaseSearch;
-    ExpectToken(cursor, TokenColon, "':' expected");
-    if (!searching)
+    if (cursor->CurrentMode != ModeCaseSearch) {
+        ReadCaseValue(cursor);
+        ExpectToken(cursor, TokenColon, "':' expected");
         return;
-    if (value == cursor->CaseValue)
+    }
+    for (;;) {
+        CursorPlace labelEnd = CursorPlaceOf(cursor);
         cursor->CurrentMode = ModeExecute;
-    else
-        PassLabelStretch(cursor, labelEnd);
+        int32_t value = ReadCaseValue(cursor);
+        cursor->CurrentMode = ModeCaseSearch;
+        ExpectToken(cursor, TokenColon, "':' expected");
+        if (value == cursor->CaseValue) {
+            cursor->CurrentMode = ModeExecute;
+            return;
+        }
+        if (!PassLabelStretch(cursor, labelEnd) || PeekRawToken(cursor) != TokenKeywordCase)
+            return;
+        GetToken(cursor, nullptr, true);
+    }
 }
 
 // default-label: "default" ":"   (taken as soon as a search reaches it)
