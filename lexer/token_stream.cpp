@@ -148,6 +148,16 @@ bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel) {
             pos += 2;
             continue;
         }
+        if (kind == PassLabel && !toNextLabel) {
+            // The rest of a switch body: label to label where the record allows it.
+            LabelStretch stretch = LabelStretchAt(pos);
+            if (stretch.Flags & StretchPassable) {
+                column = stretch.LastColumn;
+                line += stretch.Lines;
+                pos += LABEL_TOKEN_BYTES + stretch.Length;
+                continue;
+            }
+        }
         if (kind == PassRefused)
             return false;
         if (kind == PassName && pos[PassTokens.Widths[code]] == TokenIdentifier)
@@ -157,15 +167,6 @@ bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel) {
                 break;
             if (kind == PassCompound || kind == PassOpenBrace)
                 return false;
-        } else if (kind == PassLabel) {
-            // The rest of a switch body: label to label where the record allows it.
-            LabelStretch stretch = LabelStretchAt(pos);
-            if (stretch.Flags & StretchPassable) {
-                column = stretch.LastColumn;
-                line += stretch.Lines;
-                pos += LABEL_TOKEN_BYTES + stretch.Length;
-                continue;
-            }
         } else if (kind == PassCloseBrace && depth-- == 0) {
             break;
         } else if (kind == PassOpenBrace) {

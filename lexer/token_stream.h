@@ -184,6 +184,33 @@ inline TokenCode GetRawToken(ParserCursor *cursor, ValueCell **value, bool advan
     return GetTokenSlow(cursor, value, advance);
 }
 
+// Reads an identifier or an int literal with a ':' behind it, as the commonest case label is:
+// true with its code and inline value bytes and the cursor behind the ':'; false (the cursor
+// unchanged) for anything else and where the ordinary reader has more to do (a conditional
+// section, an interactive line). Line ends on the way are counted as GetToken counts them.
+inline bool ReadOperandBeforeColon(ParserCursor *cursor, TokenCode *token, const unsigned char **value) {
+    if (cursor->FileName == EmptyString || cursor->IfTakenDepth < cursor->IfDepth)
+        return false;
+    unsigned char *pos = cursor->Pos;
+    int lines = 0;
+    for (; pos[0] == TokenEndOfLine; pos += 2)
+        lines++;
+    auto code = static_cast<TokenCode>(pos[0]);
+    if (code != TokenIdentifier && code != TokenIntegerLiteral)
+        return false;
+    unsigned char *colon = pos + TokenWidthOfOrdinary(code);
+    for (; colon[0] == TokenEndOfLine; colon += 2)
+        lines++;
+    if (colon[0] != TokenColon)
+        return false;
+    *token = code;
+    *value = pos + 2;
+    cursor->Pos = colon + 2;
+    cursor->Line = static_cast<int16_t>(cursor->Line + lines);
+    cursor->Column = colon[1];
+    return true;
+}
+
 TokenCode PeekRawToken(ParserCursor *cursor);
 // In tokens read before (cursor->ReadBefore), passes the rest of the block the cursor is in, up
 // to its closing '}', by matching braces; or, with toNextLabel, the simple statements up to the

@@ -34,32 +34,39 @@ void InterpretSwitch(ParserCursor *cursor) {
 
 namespace {
 
-// The commonest label value, an int literal or the name of an int (an enum constant), is read
-// without the expression reader; it has the same value and leaves the cursor where that would.
-bool ReadSimpleCaseValue(ParserCursor *cursor, int32_t *value) {
+// The commonest label, an int literal or the name of an int (an enum constant) followed by ':',
+// is read without the expression reader; it has the same value and leaves the cursor where that
+// would.
+bool ReadSimpleCaseLabel(ParserCursor *cursor, int32_t *value) {
     CursorPlace start = CursorPlaceOf(cursor);
-    ValueCell *tokenValue;
-    TokenCode token = GetToken(cursor, &tokenValue, true);
-    ValueCell *named = nullptr;
-    if (token == TokenIntegerLiteral)
-        *value = LoadInt(tokenValue->Data);
-    else if (token == TokenIdentifier)
-        named = VisibleValue(IdentifierValueName(tokenValue));
-    bool simple = token == TokenIntegerLiteral || (named != nullptr && named->Type == &IntType);
-    if (simple && GetToken(cursor, nullptr, false) == TokenColon) {
-        if (named != nullptr)
-            *value = LoadInt(named->Data);
+    TokenCode token;
+    const unsigned char *bytes;
+    if (!ReadOperandBeforeColon(cursor, &token, &bytes))
+        return false;
+    if (token == TokenIntegerLiteral) {
+        *value = LoadInt(bytes);
+        return true;
+    }
+    ValueCell *named = VisibleValue(LoadValue<SharedString>(bytes));
+    if (named != nullptr && named->Type == &IntType) {
+        *value = LoadInt(named->Data);
         return true;
     }
     CursorReturnTo(cursor, start);
     return false;
 }
 
-// The value of a case label, the cursor behind "case".
-int32_t ReadCaseValue(ParserCursor *cursor) {
+// The value and ':' of a case label, the cursor behind "case"; the mode to parse the value in.
+int32_t ReadCaseLabel(ParserCursor *cursor, ExecMode valueMode) {
+    ExecMode mode = cursor->CurrentMode;
+    cursor->CurrentMode = valueMode;
     int32_t value;
-    if (!ReadSimpleCaseValue(cursor, &value))
+    bool simple = ReadSimpleCaseLabel(cursor, &value);
+    if (!simple)
         value = ParseIntegerExpression(cursor);
+    cursor->CurrentMode = mode;
+    if (!simple)
+        ExpectToken(cursor, TokenColon, "':' expected");
     return value;
 }
 
@@ -72,17 +79,12 @@ int32_t ReadCaseValue(ParserCursor *cursor) {
 // neither end the search nor take effect.
 void InterpretCase(ParserCursor *cursor) {
     if (cursor->CurrentMode != ModeCaseSearch) {
-        ReadCaseValue(cursor);
-        ExpectToken(cursor, TokenColon, "':' expected");
+        ReadCaseLabel(cursor, cursor->CurrentMode);
         return;
     }
     for (;;) {
         CursorPlace labelEnd = CursorPlaceOf(cursor);
-        cursor->CurrentMode = ModeExecute;
-        int32_t value = ReadCaseValue(cursor);
-        cursor->CurrentMode = ModeCaseSearch;
-        ExpectToken(cursor, TokenColon, "':' expected");
-        if (value == cursor->CaseValue) {
+        if (ReadCaseLabel(cursor, ModeExecute) == cursor->CaseValue) {
             cursor->CurrentMode = ModeExecute;
             return;
         }
