@@ -1,0 +1,125 @@
+// The stretch records of case and default tokens and passing by them: a record is usable only
+// where nothing in its stretch may act, and a pass by records leaves the cursor where reading the
+// same tokens one by one would, line and column included.
+#include <string>
+#include "lexer/label_stretch.h"
+#include "lexer/token_stream.h"
+#include "tests/unit/lexer_test_support.h"
+
+namespace {
+
+class LabelStretchTest : public LexerFixture {
+protected:
+    // A cursor over a function body's tokens, standing on the text's first label.
+    ParserCursor AtFirstLabel(const char *text) {
+        ParserCursor cursor = CursorOver(text);
+        cursor.ReadBefore = true;
+        while (PassTokens.Kinds[PassLineEnds(&cursor)[0]] != PassLabel) {
+            if (cursor.Pos[0] == TokenEndOfSource) {
+                ADD_FAILURE() << "no label in " << text;
+                break;
+            }
+            GetToken(&cursor, nullptr, true);
+        }
+        return cursor;
+    }
+
+    // Reads from `reader` token by token up to where `passed` stands, and compares.
+    static void ExpectReadTo(ParserCursor reader, const ParserCursor &passed) {
+        while (reader.Pos != passed.Pos && PassLineEnds(&reader) != passed.Pos) {
+            ASSERT_NE(reader.Pos[0], TokenEndOfSource) << "the pass went past the reader";
+            GetToken(&reader, nullptr, true);
+        }
+        EXPECT_EQ(reader.Line, passed.Line);
+        EXPECT_EQ(reader.Column, passed.Column);
+    }
+};
+
+TEST_F(LabelStretchTest, RecordsAndPassesAgreeWithReading) {
+    constexpr uint8_t Both = StretchPassable | StretchSearchable;
+    struct Case {
+        const char *Text;  // the first label's block ends with the last '}'
+        uint8_t Flags;
+        TokenCode Stop;
+    };
+    const Case cases[] = {
+        {"case 1: a = 2;\n b;\n\n case 2: c; }", Both, TokenKeywordCase},
+        {"case A: if (x) { y; } else z; default: w; }", Both, TokenKeywordDefault},
+        {"case 1: x = y\n; { w; {} }\n }", Both, TokenCloseBrace},
+        {"default:\n\n}", Both, TokenCloseBrace},
+        {"case 1: { case 2: y; }\n }", StretchPassable, TokenCloseBrace},  // a label inside
+        {"case 1: while (x) y; }", StretchPassable, TokenCloseBrace},      // loops count passes
+        {"case 1: do ; while (0); }", StretchPassable, TokenCloseBrace},
+        {"case 1: int y; }", 0, TokenCloseBrace},                          // a declaration
+        {"case 1: t y; }", 0, TokenCloseBrace},                            // a typedef name's
+        {"case 1: a;\n#if 1\nb;\n#endif\n}", 0, TokenCloseBrace},          // a directive
+        {"case 1: a;", 0, TokenEndOfSource},                               // no stop
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Text);
+        ParserCursor label = AtFirstLabel(c.Text);
+        LabelStretch stretch = LabelStretchAt(label.Pos);
+        EXPECT_EQ(stretch.Flags, c.Flags);
+        if (c.Flags != 0) {
+            EXPECT_EQ(label.Pos[LABEL_TOKEN_BYTES + stretch.Length], c.Stop);
+        }
+
+        // Passing the rest of the block from the label, as after a break.
+        ParserCursor passed = label;
+        EXPECT_EQ(PassBlockStatements(&passed, false), c.Flags != 0);
+        ExpectReadTo(label, passed);
+        if (c.Flags != 0) {
+            EXPECT_EQ(GetToken(&passed, nullptr, true), TokenCloseBrace);
+        }
+
+        // A search that did not match the label, standing behind its ':'.
+        ParserCursor searched = label;
+        bool isCase = GetToken(&searched, nullptr, true) == TokenKeywordCase;
+        CursorPlace labelEnd = CursorPlaceOf(&searched);
+        while (GetToken(&searched, nullptr, true) != TokenColon) {
+        }
+        ParserCursor behindColon = searched;
+        EXPECT_EQ(isCase && PassLabelStretch(&searched, labelEnd), isCase && (c.Flags & StretchSearchable) != 0);
+        ExpectReadTo(behindColon, searched);
+        if (searched.Pos != behindColon.Pos) {
+            EXPECT_EQ(GetToken(&searched, nullptr, false), c.Stop);
+        }
+    }
+}
+
+TEST_F(LabelStretchTest, LabelsNestedTooDeepForARecordAreScanned) {
+    std::string text = "a; ";
+    for (int i = 0; i < 70; i++)
+        text += "{";
+    text += "\ncase 1: x;\n }";
+    for (int i = 0; i < 69; i++)
+        text += "}";
+    text += " b";
+    ParserCursor label = AtFirstLabel(text.c_str());
+    EXPECT_EQ(LabelStretchAt(label.Pos).Flags, 0);
+    ParserCursor passed = label;
+    EXPECT_TRUE(PassBlockStatements(&passed, false));
+    ExpectReadTo(label, passed);
+    EXPECT_EQ(passed.Line, 3);
+}
+
+TEST_F(LabelStretchTest, ACopyKeepsOnlyTheRecordsWhoseStopItHolds) {
+    ParserCursor start = CursorOver("case 1: a; case 2: b; }");
+    ParserCursor secondLabel = start, end = start;
+    GetToken(&secondLabel, nullptr, true);
+    while (GetToken(&secondLabel, nullptr, false) != TokenKeywordCase)
+        GetToken(&secondLabel, nullptr, true);
+    while (PeekRawToken(&end) != TokenEndOfSource)
+        GetRawToken(&end, nullptr, true);
+
+    unsigned char *upToStop = CopyTokens(&start, &secondLabel);
+    EXPECT_EQ(LabelStretchAt(upToStop).Flags, 0);
+    unsigned char *whole = CopyTokens(&start, &end);
+    EXPECT_EQ(LabelStretchAt(whole).Flags, StretchPassable | StretchSearchable);
+    LabelStretch second = LabelStretchAt(whole + (secondLabel.Pos - start.Pos));
+    EXPECT_EQ(second.Flags, StretchPassable | StretchSearchable);
+    HeapFree(upToStop);
+    HeapFree(whole);
+}
+
+}  // namespace
