@@ -184,7 +184,7 @@ bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel) {
     return true;
 }
 
-bool PassLabelStretch(ParserCursor *cursor, const CursorPlace &labelEnd) {
+bool PassToNextCase(ParserCursor *cursor, const CursorPlace &labelEnd) {
     if (!cursor->ReadBefore || cursor->FileName == EmptyString)
         return false;
     const unsigned char *label = labelEnd.Pos - LABEL_TOKEN_BYTES;
@@ -194,9 +194,15 @@ bool PassLabelStretch(ParserCursor *cursor, const CursorPlace &labelEnd) {
     auto from = reinterpret_cast<uintptr_t>(labelEnd.Pos), at = reinterpret_cast<uintptr_t>(cursor->Pos);
     if (!(stretch.Flags & StretchSearchable) || at < from || at - from > stretch.Length)
         return false;
-    cursor->Pos = labelEnd.Pos + stretch.Length;
+    unsigned char *stop = labelEnd.Pos + stretch.Length;
     cursor->Line = static_cast<int16_t>(labelEnd.Line + stretch.Lines);
-    cursor->Column = stretch.LastColumn;
+    if (stop[0] != TokenKeywordCase) {
+        cursor->Pos = stop;
+        cursor->Column = stretch.LastColumn;
+        return false;
+    }
+    cursor->Pos = stop + LABEL_TOKEN_BYTES;
+    cursor->Column = stop[1];
     return true;
 }
 

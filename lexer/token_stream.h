@@ -184,11 +184,12 @@ inline TokenCode GetRawToken(ParserCursor *cursor, ValueCell **value, bool advan
     return GetTokenSlow(cursor, value, advance);
 }
 
-// Reads an identifier or an int literal with a ':' behind it, as the commonest case label is:
-// true with its code and inline value bytes and the cursor behind the ':'; false (the cursor
-// unchanged) for anything else and where the ordinary reader has more to do (a conditional
-// section, an interactive line). Line ends on the way are counted as GetToken counts them.
-inline bool ReadOperandBeforeColon(ParserCursor *cursor, TokenCode *token, const unsigned char **value) {
+// Looks for an identifier or an int literal with a ':' behind it, as the commonest case label
+// is: true with its code and inline value bytes and, in *behind, where the cursor stands once
+// the ':' is read (line ends counted as GetToken counts them); false for anything else and
+// where the ordinary reader has more to do (a conditional section, an interactive line).
+inline bool LookAtOperandBeforeColon(const ParserCursor *cursor, TokenCode *token, const unsigned char **value,
+                                     CursorPlace *behind) {
     if (cursor->FileName == EmptyString || cursor->IfTakenDepth < cursor->IfDepth)
         return false;
     unsigned char *pos = cursor->Pos;
@@ -205,9 +206,10 @@ inline bool ReadOperandBeforeColon(ParserCursor *cursor, TokenCode *token, const
         return false;
     *token = code;
     *value = pos + 2;
-    cursor->Pos = colon + 2;
-    cursor->Line = static_cast<int16_t>(cursor->Line + lines);
-    cursor->Column = colon[1];
+    *behind = CursorPlaceOf(cursor);
+    behind->Pos = colon + 2;
+    behind->Line = static_cast<int16_t>(cursor->Line + lines);
+    behind->Column = colon[1];
     return true;
 }
 
@@ -221,8 +223,10 @@ bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel);
 // In tokens read before, after a case label that a search did not match (labelEnd: where the
 // cursor stood right behind the case token): passes the rest of the label's stretch, up to the
 // next label of its block or the block's '}', where nothing in it can end the search or take
-// effect. False (the cursor unchanged) where the record does not allow it.
-bool PassLabelStretch(ParserCursor *cursor, const CursorPlace &labelEnd);
+// effect, and reads that stop when it is a "case". True when the cursor now stands behind the
+// next case token; false where the record does not allow the pass (the cursor unchanged) or the
+// stop is no "case" (the cursor on it).
+bool PassToNextCase(ParserCursor *cursor, const CursorPlace &labelEnd);
 void SkipRestOfLine(ParserCursor *cursor);
 unsigned char *CopyTokens(ParserCursor *start, ParserCursor *end);
 

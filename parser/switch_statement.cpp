@@ -38,22 +38,21 @@ namespace {
 // is read without the expression reader; it has the same value and leaves the cursor where that
 // would.
 bool ReadSimpleCaseLabel(ParserCursor *cursor, int32_t *value) {
-    CursorPlace start = CursorPlaceOf(cursor);
     TokenCode token;
     const unsigned char *bytes;
-    if (!ReadOperandBeforeColon(cursor, &token, &bytes))
+    CursorPlace behind;
+    if (!LookAtOperandBeforeColon(cursor, &token, &bytes, &behind))
         return false;
     if (token == TokenIntegerLiteral) {
         *value = LoadInt(bytes);
-        return true;
-    }
-    ValueCell *named = VisibleValue(LoadValue<SharedString>(bytes));
-    if (named != nullptr && named->Type == &IntType) {
+    } else {
+        ValueCell *named = VisibleValue(LoadValue<SharedString>(bytes));
+        if (named == nullptr || named->Type != &IntType)
+            return false;
         *value = LoadInt(named->Data);
-        return true;
     }
-    CursorReturnTo(cursor, start);
-    return false;
+    CursorReturnTo(cursor, behind);
+    return true;
 }
 
 // The value and ':' of a case label, the cursor behind "case"; the mode to parse the value in.
@@ -82,15 +81,13 @@ void InterpretCase(ParserCursor *cursor) {
         ReadCaseLabel(cursor, cursor->CurrentMode);
         return;
     }
-    for (;;) {
-        CursorPlace labelEnd = CursorPlaceOf(cursor);
+    for (CursorPlace labelEnd = CursorPlaceOf(cursor);; labelEnd = CursorPlaceOf(cursor)) {
         if (ReadCaseLabel(cursor, ModeExecute) == cursor->CaseValue) {
             cursor->CurrentMode = ModeExecute;
             return;
         }
-        if (!PassLabelStretch(cursor, labelEnd) || PeekRawToken(cursor) != TokenKeywordCase)
+        if (!PassToNextCase(cursor, labelEnd))
             return;
-        GetToken(cursor, nullptr, true);
     }
 }
 

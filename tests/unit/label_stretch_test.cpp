@@ -72,16 +72,20 @@ TEST_F(LabelStretchTest, RecordsAndPassesAgreeWithReading) {
             EXPECT_EQ(GetToken(&passed, nullptr, true), TokenCloseBrace);
         }
 
-        // A search that did not match the label, standing behind its ':'.
+        // A search that did not match the label, standing behind its ':', goes on to the stop
+        // and reads it when it is a case.
         ParserCursor searched = label;
         bool isCase = GetToken(&searched, nullptr, true) == TokenKeywordCase;
         CursorPlace labelEnd = CursorPlaceOf(&searched);
         while (GetToken(&searched, nullptr, true) != TokenColon) {
         }
         ParserCursor behindColon = searched;
-        EXPECT_EQ(isCase && PassLabelStretch(&searched, labelEnd), isCase && (c.Flags & StretchSearchable) != 0);
+        bool searchable = isCase && (c.Flags & StretchSearchable) != 0;
+        bool atNextCase = isCase && PassToNextCase(&searched, labelEnd);
+        EXPECT_EQ(atNextCase, searchable && c.Stop == TokenKeywordCase);
+        EXPECT_EQ(searched.Pos != behindColon.Pos, searchable);
         ExpectReadTo(behindColon, searched);
-        if (searched.Pos != behindColon.Pos) {
+        if (searchable && !atNextCase) {
             EXPECT_EQ(GetToken(&searched, nullptr, false), c.Stop);
         }
     }
