@@ -1,10 +1,10 @@
 // Passing statements of a function body without reading them: what the scan makes of each token
-// code, and the record the tokeniser leaves in every case and default token about its stretch,
-// the tokens from behind the label token up to its stop (the next case or default of the same
-// block, or the block's '}'). The record is a fact about the text, as a bracket's partner is;
-// with it the rest of a switch body is passed label by label instead of token by token.
+// code, and the record the tokeniser leaves in every case and default token about two stretches
+// of tokens from behind the label token: up to the next case or default of the same block (or the
+// block's '}'), and up to the block's '}'. The record is a fact about the text, as a bracket's
+// partner is; with it a search goes label to label, and the rest of a switch body is one jump.
 // Recorded in label_stretches.cpp, used by token_stream.cpp. Tested in
-// tests/unit/token_stream_test.cpp.
+// tests/unit/label_stretch_test.cpp.
 #pragma once
 #include <cstdint>
 #include <cstring>
@@ -65,7 +65,7 @@ inline bool PassRefusedAt(const unsigned char *pos) {
     return kind == PassRefused || (kind == PassName && pos[PassTokens.Widths[pos[0]]] == TokenIdentifier);
 }
 
-// The record's flags. Passable: no token of the stretch stops a scan, so one that passes
+// A stretch's flags. Passable: no token of the stretch stops a scan, so one that passes
 // statements without looking for labels may jump to the stop. Searchable: besides, no label
 // stands in the stretch at any depth and no loop (a loop counts its passes even while it is only
 // parsed), so a case search that did not match the label may jump to the stop.
@@ -80,18 +80,25 @@ struct LabelStretch {
     uint8_t LastColumn;  // column byte of the last token before the stop (the label's when none)
     uint8_t Flags;       // none where the stop is unknown: a directive or a buffer end comes first
 };
-static_assert(sizeof(LabelStretch) == LABEL_STRETCH_BYTES);
 
-constexpr int LABEL_TOKEN_BYTES = 2 + LABEL_STRETCH_BYTES;
+// A label's record holds two stretches: to the next label of its block (or the block's '}'),
+// for a search, and to the block's '}', for passing the rest of the block.
+enum LabelReach : int {
+    ToNextLabel = 0,
+    ToBlockEnd = 1,
+};
+static_assert(2 * sizeof(LabelStretch) == LABEL_RECORD_BYTES);
 
-// The record of the label token at label.
-inline LabelStretch LabelStretchAt(const unsigned char *label) {
+constexpr int LABEL_TOKEN_BYTES = 2 + LABEL_RECORD_BYTES;
+
+// A stretch from the record of the label token at label.
+inline LabelStretch LabelStretchAt(const unsigned char *label, LabelReach reach) {
     LabelStretch stretch;
-    std::memcpy(&stretch, label + 2, sizeof stretch);
+    std::memcpy(&stretch, label + 2 + reach * sizeof stretch, sizeof stretch);
     return stretch;
 }
 
-// Writes the records of a text's token buffer (the tokeniser, before the buffer is used).
+// Writes the records of a text's new token buffer, where the tokeniser left them zero.
 void RecordLabelStretches(unsigned char *tokens);
 // A copy of byteCount bytes of a buffer keeps only the records whose stop it holds.
 void DropStretchesBeyond(unsigned char *copy, int byteCount);

@@ -149,8 +149,11 @@ bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel) {
             continue;
         }
         if (kind == PassLabel && !toNextLabel) {
-            // The rest of a switch body: label to label where the record allows it.
-            LabelStretch stretch = LabelStretchAt(pos);
+            // The rest of a switch body: to its '}' at once, else to the next label, where the
+            // record allows it.
+            LabelStretch stretch = LabelStretchAt(pos, ToBlockEnd);
+            if (!(stretch.Flags & StretchPassable))
+                stretch = LabelStretchAt(pos, ToNextLabel);
             if (stretch.Flags & StretchPassable) {
                 column = stretch.LastColumn;
                 line += stretch.Lines;
@@ -189,7 +192,7 @@ bool PassToNextCase(ParserCursor *cursor, const CursorPlace &labelEnd) {
         return false;
     const unsigned char *label = labelEnd.Pos - LABEL_TOKEN_BYTES;
     INTERNAL_CHECK("lex", label[0] == TokenKeywordCase);
-    LabelStretch stretch = LabelStretchAt(label);
+    LabelStretch stretch = LabelStretchAt(label, ToNextLabel);
     // The label's value was read within the stretch unless a macro took the reader elsewhere.
     auto from = reinterpret_cast<uintptr_t>(labelEnd.Pos), at = reinterpret_cast<uintptr_t>(cursor->Pos);
     if (!(stretch.Flags & StretchSearchable) || at < from || at - from > stretch.Length)

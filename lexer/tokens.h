@@ -5,8 +5,8 @@
 #include <cstdint>
 
 // The tokeniser records in each case and default token where the next label of its block (or
-// the block's '}') is and what lies between: lexer/label_stretch.h.
-constexpr int LABEL_STRETCH_BYTES = 8;
+// the block's '}') and the block's '}' are and what lies between: lexer/label_stretch.h.
+constexpr int LABEL_RECORD_BYTES = 16;
 
 // X(name, inline bytes in a token buffer: a value, or the stretch record of a label)
 #define TARVO_TOKEN_LIST(X)                                                                        \
@@ -23,7 +23,7 @@ constexpr int LABEL_STRETCH_BYTES = 8;
     X(TokenArrow, 0) X(TokenOpenParen, 0) X(TokenCloseParen, 0)                                    \
     X(TokenIdentifier, sizeof(void *)) X(TokenIntegerLiteral, 4) X(TokenFloatLiteral, 8)           \
     X(TokenStringLiteral, sizeof(void *)) X(TokenCharLiteral, 1)                                   \
-    X(TokenKeywordCase, LABEL_STRETCH_BYTES) X(TokenKeywordDefault, LABEL_STRETCH_BYTES)           \
+    X(TokenKeywordCase, LABEL_RECORD_BYTES) X(TokenKeywordDefault, LABEL_RECORD_BYTES)             \
     X(TokenOpenBrace, 0) X(TokenCloseBrace, 0)                                                     \
     X(TokenKeywordInt, 0) X(TokenKeywordChar, 0) X(TokenKeywordFloat, 0) X(TokenKeywordDouble, 0)  \
     X(TokenKeywordVoid, 0) X(TokenKeywordEnum, 0) X(TokenKeywordLong, 0) X(TokenKeywordSigned, 0)  \
@@ -61,6 +61,14 @@ inline constexpr uint8_t TokenValueSizes[TokenCodeCount] = {
 #undef TARVO_TOKEN_VALUE_SIZE
 };
 constexpr int TokenValueSize(TokenCode token) { return token < TokenCodeCount ? TokenValueSizes[token] : 0; }
+
+// The most bytes one token takes in a buffer.
+constexpr int MaxTokenBytes() {
+    int most = 0;
+    for (uint8_t size : TokenValueSizes)
+        most = size > most ? size : most;
+    return 2 + most;
+}
 
 // The tokens whose inline bytes are a value that readers hand out (identifiers and literals).
 constexpr bool TokenHasValue(TokenCode token) { return token >= TokenIdentifier && token <= TokenCharLiteral; }

@@ -39,36 +39,44 @@ TEST_F(LabelStretchTest, RecordsAndPassesAgreeWithReading) {
     constexpr uint8_t Both = StretchPassable | StretchSearchable;
     struct Case {
         const char *Text;  // the first label's block ends with the last '}'
-        uint8_t Flags;
+        uint8_t Flags;     // of the stretch to the next label
         TokenCode Stop;
+        bool EndPassable;  // the stretch to the block's '}'
     };
     const Case cases[] = {
-        {"case 1: a = 2;\n b;\n\n case 2: c; }", Both, TokenKeywordCase},
-        {"case A: if (x) { y; } else z; default: w; }", Both, TokenKeywordDefault},
-        {"case 1: x = y\n; { w; {} }\n }", Both, TokenCloseBrace},
-        {"default:\n\n}", Both, TokenCloseBrace},
-        {"case 1: { case 2: y; }\n }", StretchPassable, TokenCloseBrace},  // a label inside
-        {"case 1: while (x) y; }", StretchPassable, TokenCloseBrace},      // loops count passes
-        {"case 1: do ; while (0); }", StretchPassable, TokenCloseBrace},
-        {"case 1: int y; }", 0, TokenCloseBrace},                          // a declaration
-        {"case 1: t y; }", 0, TokenCloseBrace},                            // a typedef name's
-        {"case 1: a;\n#if 1\nb;\n#endif\n}", 0, TokenCloseBrace},          // a directive
-        {"case 1: a;", 0, TokenEndOfSource},                               // no stop
+        {"case 1: a = 2;\n b;\n\n case 2: c; }", Both, TokenKeywordCase, true},
+        {"case A: if (x) { y; } else z; default: w; }", Both, TokenKeywordDefault, true},
+        {"case 1: x = y\n; { w; {} }\n }", Both, TokenCloseBrace, true},
+        {"default:\n\n}", Both, TokenCloseBrace, true},
+        {"case 1: { case 2: y; }\n }", StretchPassable, TokenCloseBrace, true},  // a label inside
+        {"case 1: while (x) y; }", StretchPassable, TokenCloseBrace, true},      // loops count passes
+        {"case 1: do ; while (0); }", StretchPassable, TokenCloseBrace, true},
+        {"case 1: a; case 2: int y; }", Both, TokenKeywordCase, false},          // not from the next label
+        {"case 1: int y; }", 0, TokenCloseBrace, false},                         // a declaration
+        {"case 1: t y; }", 0, TokenCloseBrace, false},                           // a typedef name's
+        {"case 1: a;\n#if 1\nb;\n#endif\n}", 0, TokenCloseBrace, false},         // a directive
+        {"case 1: a;", 0, TokenEndOfSource, false},                              // no stop
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Text);
         ParserCursor label = AtFirstLabel(c.Text);
-        LabelStretch stretch = LabelStretchAt(label.Pos);
+        LabelStretch stretch = LabelStretchAt(label.Pos, ToNextLabel);
         EXPECT_EQ(stretch.Flags, c.Flags);
         if (c.Flags != 0) {
             EXPECT_EQ(label.Pos[LABEL_TOKEN_BYTES + stretch.Length], c.Stop);
         }
 
+        LabelStretch toEnd = LabelStretchAt(label.Pos, ToBlockEnd);
+        EXPECT_EQ(toEnd.Flags, c.EndPassable ? StretchPassable : 0);
+        if (c.EndPassable) {
+            EXPECT_EQ(label.Pos[LABEL_TOKEN_BYTES + toEnd.Length], TokenCloseBrace);
+        }
+
         // Passing the rest of the block from the label, as after a break.
         ParserCursor passed = label;
-        EXPECT_EQ(PassBlockStatements(&passed, false), c.Flags != 0);
+        EXPECT_EQ(PassBlockStatements(&passed, false), c.EndPassable);
         ExpectReadTo(label, passed);
-        if (c.Flags != 0) {
+        if (c.EndPassable) {
             EXPECT_EQ(GetToken(&passed, nullptr, true), TokenCloseBrace);
         }
 
@@ -100,7 +108,7 @@ TEST_F(LabelStretchTest, LabelsNestedTooDeepForARecordAreScanned) {
         text += "}";
     text += " b";
     ParserCursor label = AtFirstLabel(text.c_str());
-    EXPECT_EQ(LabelStretchAt(label.Pos).Flags, 0);
+    EXPECT_EQ(LabelStretchAt(label.Pos, ToNextLabel).Flags, 0);
     ParserCursor passed = label;
     EXPECT_TRUE(PassBlockStatements(&passed, false));
     ExpectReadTo(label, passed);
@@ -117,10 +125,10 @@ TEST_F(LabelStretchTest, ACopyKeepsOnlyTheRecordsWhoseStopItHolds) {
         GetRawToken(&end, nullptr, true);
 
     unsigned char *upToStop = CopyTokens(&start, &secondLabel);
-    EXPECT_EQ(LabelStretchAt(upToStop).Flags, 0);
+    EXPECT_EQ(LabelStretchAt(upToStop, ToNextLabel).Flags, 0);
     unsigned char *whole = CopyTokens(&start, &end);
-    EXPECT_EQ(LabelStretchAt(whole).Flags, StretchPassable | StretchSearchable);
-    LabelStretch second = LabelStretchAt(whole + (secondLabel.Pos - start.Pos));
+    EXPECT_EQ(LabelStretchAt(whole, ToNextLabel).Flags, StretchPassable | StretchSearchable);
+    LabelStretch second = LabelStretchAt(whole + (secondLabel.Pos - start.Pos), ToNextLabel);
     EXPECT_EQ(second.Flags, StretchPassable | StretchSearchable);
     HeapFree(upToStop);
     HeapFree(whole);
