@@ -215,10 +215,11 @@ inline bool LookAtOperandBeforeColon(const ParserCursor *cursor, TokenCode *toke
 
 TokenCode PeekRawToken(ParserCursor *cursor);
 // In tokens read before (cursor->ReadBefore), passes the rest of the block the cursor is in, up
-// to its closing '}', by matching braces; or, with toNextLabel, the simple statements up to the
-// next "case" or "default" of this block (or its '}'), giving up at a '{' or a word that begins
-// a compound statement. False (the cursor unchanged) where it cannot be done so: an
-// interactive cursor, a directive or the end of the buffer on the way.
+// to its closing '}', by matching braces (from a label at once to the '}' or the next label where
+// its record allows it); or, with toNextLabel, the simple statements up to the next "case" or
+// "default" of this block (or its '}'), giving up at a '{' or a word that begins a compound
+// statement. False (the cursor unchanged) where it cannot be done so: an interactive cursor, a
+// directive or the end of the buffer on the way.
 bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel);
 // In tokens read before, after a case label that a search did not match (labelEnd: where the
 // cursor stood right behind the case token): passes the rest of the label's stretch, up to the
