@@ -9,6 +9,7 @@
 #include "core/internal_check.h"
 #include "lexer/conditionals.h"
 #include "lexer/interactive_lines.h"
+#include "lexer/label_stretch.h"
 #include "lexer/tokenise.h"
 #include "types/types.h"
 #include "types/variables.h"
@@ -100,11 +101,10 @@ TokenCode GetRawTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance)
     auto Token = static_cast<TokenCode>(pos[0]);
     INTERNAL_CHECK("lex", Token >= TokenNone && Token <= TokenEndOfFunction);
     cursor->Column = pos[1];
-    int valueSize = TokenValueSize(Token);
-    if (valueSize > 0 && value != nullptr)
+    if (TokenHasValue(Token) && value != nullptr)
         *value = HandOutTokenValue(Token, pos + 2);
     if (advance && !IsBufferEnd(Token))
-        cursor->Pos = pos + 2 + valueSize;
+        cursor->Pos = pos + 2 + TokenValueSize(Token);
     return Token;
 }
 
@@ -129,71 +129,17 @@ TokenCode PeekRawToken(ParserCursor *cursor) {
     return cursor->Pos != nullptr ? static_cast<TokenCode>(*cursor->Pos) : TokenEndOfSource;
 }
 
-namespace {
-
-// What passing statements makes of each token code. Passing is a tight loop over many tokens,
-// so the decision is one table look-up for the common, ordinary token.
-enum PassKind : uint8_t {
-    PassOrdinary,
-    PassLineEnd,
-    PassOpenBrace,
-    PassCloseBrace,
-    PassLabel,     // case, default: where a case search stops
-    PassCompound,  // a word after which a case label may stand inside a statement
-    PassName,      // an identifier: a typedef name followed by a name begins a declaration
-    PassRefused,   // a directive, a declaration, the end of a buffer: passing is not done
-};
-
-struct PassTable {
-    PassKind Kinds[256];
-    uint8_t Widths[256];  // bytes of the token in a buffer
-};
-
-constexpr PassTable MakePassTable() {
-    PassTable table{};
-    for (int code = 0; code < 256; code++) {
-        auto token = static_cast<TokenCode>(code);
-        table.Widths[code] = static_cast<uint8_t>(2 + TokenValueSize(token));
-        PassKind kind = code < TokenCodeCount ? PassOrdinary : PassRefused;
-        if (token == TokenEndOfLine)
-            kind = PassLineEnd;
-        else if (token == TokenOpenBrace)
-            kind = PassOpenBrace;
-        else if (token == TokenCloseBrace)
-            kind = PassCloseBrace;
-        else if (token == TokenKeywordCase || token == TokenKeywordDefault)
-            kind = PassLabel;
-        else if (token == TokenKeywordIf || token == TokenKeywordElse || token == TokenKeywordWhile ||
-                 token == TokenKeywordDo || token == TokenKeywordFor || token == TokenKeywordSwitch)
-            kind = PassCompound;
-        else if (token == TokenIdentifier)
-            kind = PassName;
-        // A declaration still acts while it is only parsed: its array counts are evaluated and a
-        // struct body or a function definition inside a running function is reported.
-        else if ((token >= TokenDirectiveDefine && token <= TokenDirectiveEndif) || IsBufferEnd(token) ||
-                 IsTypeWordToken(token) || token == TokenKeywordTypedef)
-            kind = PassRefused;
-        table.Kinds[code] = kind;
-    }
-    return table;
-}
-
-constexpr PassTable PassTokens = MakePassTable();
-
-
-}  // namespace
-
 bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel) {
     if (!cursor->ReadBefore || cursor->FileName == EmptyString || cursor->IfTakenDepth < cursor->IfDepth)
         return false;
     unsigned char *pos = cursor->Pos;
-    const unsigned char *last = nullptr;  // the last token passed
+    int column = -1;  // of the last token passed
     int line = cursor->Line;
     for (int depth = 0;;) {
         unsigned char code = pos[0];
         PassKind kind = PassTokens.Kinds[code];
         if (kind == PassOrdinary) {
-            last = pos;
+            column = pos[1];
             pos += TokenWidthOfOrdinary(code);
             continue;
         }
@@ -201,6 +147,19 @@ bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel) {
             line++;
             pos += 2;
             continue;
+        }
+        if (kind == PassLabel && !toNextLabel) {
+            // The rest of a switch body: to its '}' at once, else to the next label, where the
+            // record allows it.
+            LabelStretch stretch = LabelStretchAt(pos, ToBlockEnd);
+            if (!(stretch.Flags & StretchPassable))
+                stretch = LabelStretchAt(pos, ToNextLabel);
+            if (stretch.Flags & StretchPassable) {
+                column = stretch.LastColumn;
+                line += stretch.Lines;
+                pos += LABEL_TOKEN_BYTES + stretch.Length;
+                continue;
+            }
         }
         if (kind == PassRefused)
             return false;
@@ -216,15 +175,37 @@ bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel) {
         } else if (kind == PassOpenBrace) {
             depth++;
         }
-        last = pos;
+        column = pos[1];
         pos += PassTokens.Widths[code];
     }
     if (pos == cursor->Pos)
         return false;
     cursor->Pos = pos;
     cursor->Line = static_cast<int16_t>(line);
-    if (last != nullptr)
-        cursor->Column = last[1];
+    if (column >= 0)
+        cursor->Column = static_cast<int16_t>(column);
+    return true;
+}
+
+bool PassToNextCase(ParserCursor *cursor, const CursorPlace &labelEnd) {
+    if (!cursor->ReadBefore || cursor->FileName == EmptyString)
+        return false;
+    const unsigned char *label = labelEnd.Pos - LABEL_TOKEN_BYTES;
+    INTERNAL_CHECK("lex", label[0] == TokenKeywordCase);
+    LabelStretch stretch = LabelStretchAt(label, ToNextLabel);
+    // The label's value was read within the stretch unless a macro took the reader elsewhere.
+    auto from = reinterpret_cast<uintptr_t>(labelEnd.Pos), at = reinterpret_cast<uintptr_t>(cursor->Pos);
+    if (!(stretch.Flags & StretchSearchable) || at < from || at - from > stretch.Length)
+        return false;
+    unsigned char *stop = labelEnd.Pos + stretch.Length;
+    cursor->Line = static_cast<int16_t>(labelEnd.Line + stretch.Lines);
+    if (stop[0] != TokenKeywordCase) {
+        cursor->Pos = stop;
+        cursor->Column = stretch.LastColumn;
+        return false;
+    }
+    cursor->Pos = stop + LABEL_TOKEN_BYTES;
+    cursor->Column = stop[1];
     return true;
 }
 
@@ -240,10 +221,12 @@ unsigned char *CopyTokens(ParserCursor *start, ParserCursor *end) {
         int byteCount = GatherAcrossLines(line, start->Pos, end->Pos, nullptr);
         unsigned char *copy = NewBodyBuffer(start, byteCount);
         GatherAcrossLines(line, start->Pos, end->Pos, copy);
+        DropStretchesBeyond(copy, byteCount);
         return copy;
     }
     auto byteCount = static_cast<int>(end->Pos - start->Pos);
     unsigned char *copy = NewBodyBuffer(start, byteCount);
     std::memcpy(copy, start->Pos, static_cast<size_t>(byteCount));
+    DropStretchesBeyond(copy, byteCount);
     return copy;
 }

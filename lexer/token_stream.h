@@ -89,9 +89,9 @@ TokenCode GetTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance);
 
 constexpr bool IsTokenBufferEnd(TokenCode token) { return token == TokenEndOfSource || token == TokenEndOfFunction; }
 
-// For the in-line readers: the inline value bytes of an ordinary token, or TokenReadSpecial for
-// the codes the out-of-line reader handles (line ends, conditional directives, buffer ends and
-// codes that are no token).
+// For the in-line readers: the bytes of the value an ordinary token hands out (0 for one whose
+// inline bytes are a record), or TokenReadSpecial for the codes the out-of-line reader handles
+// (line ends, conditional directives, buffer ends and codes that are no token).
 constexpr uint8_t TokenReadSpecial = 0xFF;
 struct TokenReadTable {
     uint8_t Kinds[256];
@@ -102,29 +102,37 @@ constexpr TokenReadTable MakeTokenReadTable() {
         auto token = static_cast<TokenCode>(code);
         bool special = code >= TokenCodeCount || token == TokenEndOfLine || IsTokenBufferEnd(token) ||
                        (token >= TokenDirectiveIf && token <= TokenDirectiveEndif);
-        table.Kinds[code] = special ? TokenReadSpecial : static_cast<uint8_t>(TokenValueSize(token));
+        uint8_t handedOut = TokenHasValue(token) ? static_cast<uint8_t>(TokenValueSize(token)) : 0;
+        table.Kinds[code] = special ? TokenReadSpecial : handedOut;
     }
     return table;
 }
 inline constexpr TokenReadTable TokenReadKinds = MakeTokenReadTable();
 
-// The value bytes of the tokens that have one (TokenIdentifier .. TokenCharLiteral), one byte
-// each: readers compute a token's width from its code instead of loading it, since the next read
-// waits for the position this one leaves.
-constexpr uint64_t PackTokenValueSizes() {
+// The inline bytes of the tokens that have any (TokenIdentifier .. TokenKeywordDefault: values
+// and label records), one byte each: readers compute a token's width from its code instead of
+// loading it, since the next read waits for the position this one leaves.
+constexpr uint64_t PackTokenInlineSizes() {
     uint64_t packed = 0;
-    for (int code = TokenCharLiteral; code >= TokenIdentifier; code--)
+    for (int code = TokenKeywordDefault; code >= TokenIdentifier; code--)
         packed = packed << 8 | static_cast<uint64_t>(TokenValueSize(static_cast<TokenCode>(code)));
     return packed;
 }
-constexpr unsigned VALUED_TOKEN_COUNT = TokenCharLiteral - TokenIdentifier + 1;
-static_assert(VALUED_TOKEN_COUNT <= 8);
+constexpr unsigned INLINE_BYTES_TOKEN_COUNT = TokenKeywordDefault - TokenIdentifier + 1;
+static_assert(INLINE_BYTES_TOKEN_COUNT <= 8);
+constexpr bool InlineBytesOnlyInPackedRange() {
+    for (int code = 0; code < TokenCodeCount; code++)
+        if (TokenValueSize(static_cast<TokenCode>(code)) > 0 && (code < TokenIdentifier || code > TokenKeywordDefault))
+            return false;
+    return true;
+}
+static_assert(InlineBytesOnlyInPackedRange());
 
 // The bytes a token other than TokenEndOfLine and the buffer ends takes in a buffer.
 inline unsigned TokenWidthOfOrdinary(unsigned code) {
     unsigned index = code - unsigned(TokenIdentifier);
-    auto size = static_cast<unsigned>(PackTokenValueSizes() >> ((index & 7) * 8)) & 0xFF;
-    return 2 + (index < VALUED_TOKEN_COUNT ? size : 0);
+    auto size = static_cast<unsigned>(PackTokenInlineSizes() >> ((index & 7) * 8)) & 0xFF;
+    return 2 + (index < INLINE_BYTES_TOKEN_COUNT ? size : 0);
 }
 
 // Passes the line ends at the cursor of a text, counting lines; returns the position after them.
@@ -176,13 +184,50 @@ inline TokenCode GetRawToken(ParserCursor *cursor, ValueCell **value, bool advan
     return GetTokenSlow(cursor, value, advance);
 }
 
+// Looks for an identifier or an int literal with a ':' behind it, as the commonest case label
+// is: true with its code and inline value bytes and, in *behind, where the cursor stands once
+// the ':' is read (line ends counted as GetToken counts them); false for anything else and
+// where the ordinary reader has more to do (a conditional section, an interactive line).
+inline bool LookAtOperandBeforeColon(const ParserCursor *cursor, TokenCode *token, const unsigned char **value,
+                                     CursorPlace *behind) {
+    if (cursor->FileName == EmptyString || cursor->IfTakenDepth < cursor->IfDepth)
+        return false;
+    unsigned char *pos = cursor->Pos;
+    int lines = 0;
+    for (; pos[0] == TokenEndOfLine; pos += 2)
+        lines++;
+    auto code = static_cast<TokenCode>(pos[0]);
+    if (code != TokenIdentifier && code != TokenIntegerLiteral)
+        return false;
+    unsigned char *colon = pos + TokenWidthOfOrdinary(code);
+    for (; colon[0] == TokenEndOfLine; colon += 2)
+        lines++;
+    if (colon[0] != TokenColon)
+        return false;
+    *token = code;
+    *value = pos + 2;
+    *behind = CursorPlaceOf(cursor);
+    behind->Pos = colon + 2;
+    behind->Line = static_cast<int16_t>(cursor->Line + lines);
+    behind->Column = colon[1];
+    return true;
+}
+
 TokenCode PeekRawToken(ParserCursor *cursor);
 // In tokens read before (cursor->ReadBefore), passes the rest of the block the cursor is in, up
-// to its closing '}', by matching braces; or, with toNextLabel, the simple statements up to the
-// next "case" or "default" of this block (or its '}'), giving up at a '{' or a word that begins
-// a compound statement. False (the cursor unchanged) where it cannot be done so: an
-// interactive cursor, a directive or the end of the buffer on the way.
+// to its closing '}', by matching braces (from a label at once to the '}' or the next label where
+// its record allows it); or, with toNextLabel, the simple statements up to the next "case" or
+// "default" of this block (or its '}'), giving up at a '{' or a word that begins a compound
+// statement. False (the cursor unchanged) where it cannot be done so: an interactive cursor, a
+// directive or the end of the buffer on the way.
 bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel);
+// In tokens read before, after a case label that a search did not match (labelEnd: where the
+// cursor stood right behind the case token): passes the rest of the label's stretch, up to the
+// next label of its block or the block's '}', where nothing in it can end the search or take
+// effect, and reads that stop when it is a "case". True when the cursor now stands behind the
+// next case token; false where the record does not allow the pass (the cursor unchanged) or the
+// stop is no "case" (the cursor on it).
+bool PassToNextCase(ParserCursor *cursor, const CursorPlace &labelEnd);
 void SkipRestOfLine(ParserCursor *cursor);
 unsigned char *CopyTokens(ParserCursor *start, ParserCursor *end);
 

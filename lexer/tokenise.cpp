@@ -1,7 +1,8 @@
 // The one-pass tokeniser: a text becomes a token buffer of code byte, column byte and inline
-// value per token, ending with TokenEndOfSource. This file builds the buffer and scans words,
-// operators, white space and comments, and tracks the #define / #include line states; numbers
-// and literals are in scan_literals.cpp. It never reads a token buffer (token_stream.cpp does).
+// value (or a label's record) per token, ending with TokenEndOfSource. This file builds the
+// buffer and scans words, operators, white space and comments, and tracks the #define / #include
+// line states; numbers and literals are in scan_literals.cpp, the label records are written by
+// label_stretches.cpp. It never reads a token buffer (token_stream.cpp does).
 // Tested in tests/unit/tokenise_test.cpp and tests/programs/lexer/.
 #include <climits>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "core/internal_check.h"
 #include "core/pool.h"
 #include "driver/errors.h"
+#include "lexer/label_stretch.h"
 #include "lexer/scanner.h"
 #include "types/variables.h"
 
@@ -16,8 +18,8 @@ namespace {
 
 alignas(16) unsigned char LexerValueData[16];  // room for the widest literal value (a double)
 
-// Code byte, column byte and the widest inline value: what one token can add to a buffer.
-constexpr int MAX_TOKEN_BYTES = 2 + 8;
+// What one token can add to a buffer.
+constexpr int MAX_TOKEN_BYTES = MaxTokenBytes();
 
 // The buffer is built at the top of the interpreter stack. Short tokens with pointer-sized
 // values ("1.f,2.f", "a;b;") can need more than the first reservation of 4 bytes per source
@@ -70,8 +72,11 @@ void WriteToken(TokenScratch *scratch, TokenCode token, uint8_t columnByte, cons
     unsigned char *out = scratch->Start + scratch->MemUsed;
     out[0] = token;
     out[1] = columnByte;
-    int valueSize = TokenValueSize(token);
-    std::memcpy(out + 2, value->Data, static_cast<size_t>(valueSize));
+    auto valueSize = static_cast<size_t>(TokenValueSize(token));
+    if (TokenHasValue(token))
+        std::memcpy(out + 2, value->Data, valueSize);
+    else
+        std::memset(out + 2, 0, valueSize);  // a label's record, written once the text is read
     scratch->MemUsed += 2 + valueSize;
 }
 
@@ -96,6 +101,7 @@ unsigned char *TokeniseState(SourceScanner *scanner, int *byteCount) {
     if (tokens == nullptr)
         ErrorAtLexer(scanner, "out of memory");
     std::memcpy(tokens, scratch.Start, static_cast<size_t>(MemUsed));
+    RecordLabelStretches(tokens);
     if (scratch.OnHeap)
         HeapFree(scratch.Start);
     else

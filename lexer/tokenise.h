@@ -1,5 +1,6 @@
 // The one-pass tokeniser: a text becomes a token buffer of code byte, column byte and inline
-// value per token, ending with TokenEndOfSource. Tested in tests/unit/tokenise_test.cpp.
+// value (or label record) per token, ending with TokenEndOfSource. Tested in
+// tests/unit/tokenise_test.cpp.
 #pragma once
 #include "core/shared_strings.h"
 #include "lexer/tokens.h"

@@ -1,9 +1,14 @@
 // The token codes. The numbering is fixed: the operator table is indexed by codes 0 to 44,
-// declaration dispatch tests the range of type words, and token buffers store the number.
+// declaration dispatch tests the range of type words, the tokens with inline bytes stand
+// together (45 to 51) for the readers' width computation, and token buffers store the number.
 #pragma once
 #include <cstdint>
 
-// X(name, inline value bytes in a token buffer)
+// The tokeniser records in each case and default token where the next label of its block (or
+// the block's '}') and the block's '}' are and what lies between: lexer/label_stretch.h.
+constexpr int LABEL_RECORD_BYTES = 16;
+
+// X(name, inline bytes in a token buffer: a value, or the stretch record of a label)
 #define TARVO_TOKEN_LIST(X)                                                                        \
     X(TokenNone, 0) X(TokenComma, 0) X(TokenAssign, 0) X(TokenPlusAssign, 0)                       \
     X(TokenMinusAssign, 0) X(TokenStarAssign, 0) X(TokenSlashAssign, 0) X(TokenPercentAssign, 0)   \
@@ -18,7 +23,8 @@
     X(TokenArrow, 0) X(TokenOpenParen, 0) X(TokenCloseParen, 0)                                    \
     X(TokenIdentifier, sizeof(void *)) X(TokenIntegerLiteral, 4) X(TokenFloatLiteral, 8)           \
     X(TokenStringLiteral, sizeof(void *)) X(TokenCharLiteral, 1)                                   \
-    X(TokenSemicolon, 0) X(TokenEllipsis, 0) X(TokenOpenBrace, 0) X(TokenCloseBrace, 0)            \
+    X(TokenKeywordCase, LABEL_RECORD_BYTES) X(TokenKeywordDefault, LABEL_RECORD_BYTES)             \
+    X(TokenOpenBrace, 0) X(TokenCloseBrace, 0)                                                     \
     X(TokenKeywordInt, 0) X(TokenKeywordChar, 0) X(TokenKeywordFloat, 0) X(TokenKeywordDouble, 0)  \
     X(TokenKeywordVoid, 0) X(TokenKeywordEnum, 0) X(TokenKeywordLong, 0) X(TokenKeywordSigned, 0)  \
     X(TokenKeywordShort, 0) X(TokenKeywordStatic, 0) X(TokenKeywordAuto, 0)                        \
@@ -26,7 +32,7 @@
     X(TokenKeywordUnion, 0) X(TokenKeywordUnsigned, 0) X(TokenKeywordTypedef, 0)                   \
     X(TokenKeywordContinue, 0) X(TokenKeywordDo, 0) X(TokenKeywordElse, 0) X(TokenKeywordFor, 0)   \
     X(TokenKeywordGoto, 0) X(TokenKeywordIf, 0) X(TokenKeywordWhile, 0) X(TokenKeywordBreak, 0)    \
-    X(TokenKeywordSwitch, 0) X(TokenKeywordCase, 0) X(TokenKeywordDefault, 0)                      \
+    X(TokenKeywordSwitch, 0) X(TokenSemicolon, 0) X(TokenEllipsis, 0)                              \
     X(TokenKeywordReturn, 0) X(TokenDirectiveDefine, 0) X(TokenDirectiveInclude, 0)                \
     X(TokenDirectiveIf, 0) X(TokenDirectiveIfdef, 0) X(TokenDirectiveIfndef, 0)                    \
     X(TokenDirectiveElse, 0) X(TokenDirectiveEndif, 0) X(TokenKeywordNew, 0)                       \
@@ -42,19 +48,30 @@ enum TokenCode : uint8_t {
 
 static_assert(TokenComma == 1 && TokenQuestion == 13 && TokenAmpersand == 19);
 static_assert(TokenSizeof == 37 && TokenCast == 38 && TokenOpenParen == 43 && TokenCloseParen == 44);
-static_assert(TokenIdentifier == 45 && TokenCharLiteral == 49 && TokenSemicolon == 50);
+static_assert(TokenIdentifier == 45 && TokenCharLiteral == 49 && TokenKeywordDefault == 51);
 static_assert(TokenKeywordInt == 54 && TokenKeywordUnsigned == 69 && TokenKeywordTypedef == 70);
 static_assert(TokenKeywordReturn == 82 && TokenDirectiveDefine == 83 && TokenDirectiveEndif == 89);
 static_assert(TokenMacroOpenParen == 92 && TokenEndOfSource == 93 && TokenEndOfFunction == 95);
 static_assert(TokenCodeCount == 96);
 
-// Bytes of the inline value that follows a token's code and column byte in a token buffer.
+// Bytes of the inline value or record that follows a token's code and column byte in a buffer.
 inline constexpr uint8_t TokenValueSizes[TokenCodeCount] = {
 #define TARVO_TOKEN_VALUE_SIZE(name, valueSize) valueSize,
     TARVO_TOKEN_LIST(TARVO_TOKEN_VALUE_SIZE)
 #undef TARVO_TOKEN_VALUE_SIZE
 };
 constexpr int TokenValueSize(TokenCode token) { return token < TokenCodeCount ? TokenValueSizes[token] : 0; }
+
+// The most bytes one token takes in a buffer.
+constexpr int MaxTokenBytes() {
+    int most = 0;
+    for (uint8_t size : TokenValueSizes)
+        most = size > most ? size : most;
+    return 2 + most;
+}
+
+// The tokens whose inline bytes are a value that readers hand out (identifiers and literals).
+constexpr bool TokenHasValue(TokenCode token) { return token >= TokenIdentifier && token <= TokenCharLiteral; }
 
 // Printable names, for token-buffer dumps in tests.
 const char *TokenName(TokenCode token);

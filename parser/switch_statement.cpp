@@ -34,44 +34,61 @@ void InterpretSwitch(ParserCursor *cursor) {
 
 namespace {
 
-// The commonest label value, an int literal or the name of an int (an enum constant), is read
-// without the expression reader; it has the same value and leaves the cursor where that would.
-bool ReadSimpleCaseValue(ParserCursor *cursor, int32_t *value) {
-    CursorPlace start = CursorPlaceOf(cursor);
-    ValueCell *tokenValue;
-    TokenCode token = GetToken(cursor, &tokenValue, true);
-    ValueCell *named = nullptr;
-    if (token == TokenIntegerLiteral)
-        *value = LoadInt(tokenValue->Data);
-    else if (token == TokenIdentifier)
-        named = VisibleValue(IdentifierValueName(tokenValue));
-    bool simple = token == TokenIntegerLiteral || (named != nullptr && named->Type == &IntType);
-    if (simple && GetToken(cursor, nullptr, false) == TokenColon) {
-        if (named != nullptr)
-            *value = LoadInt(named->Data);
-        return true;
+// The commonest label, an int literal or the name of an int (an enum constant) followed by ':',
+// is read without the expression reader; it has the same value and leaves the cursor where that
+// would.
+bool ReadSimpleCaseLabel(ParserCursor *cursor, int32_t *value) {
+    TokenCode token;
+    const unsigned char *bytes;
+    CursorPlace behind;
+    if (!LookAtOperandBeforeColon(cursor, &token, &bytes, &behind))
+        return false;
+    if (token == TokenIntegerLiteral) {
+        *value = LoadInt(bytes);
+    } else {
+        ValueCell *named = VisibleValue(LoadValue<SharedString>(bytes));
+        if (named == nullptr || named->Type != &IntType)
+            return false;
+        *value = LoadInt(named->Data);
     }
-    CursorReturnTo(cursor, start);
-    return false;
+    CursorReturnTo(cursor, behind);
+    return true;
+}
+
+// The value and ':' of a case label, the cursor behind "case"; the mode to parse the value in.
+int32_t ReadCaseLabel(ParserCursor *cursor, ExecMode valueMode) {
+    ExecMode mode = cursor->CurrentMode;
+    cursor->CurrentMode = valueMode;
+    int32_t value;
+    bool simple = ReadSimpleCaseLabel(cursor, &value);
+    if (!simple)
+        value = ParseIntegerExpression(cursor);
+    cursor->CurrentMode = mode;
+    if (!simple)
+        ExpectToken(cursor, TokenColon, "':' expected");
+    return value;
 }
 
 }  // namespace
 
 // case-label: "case" expression ":"
 // While searching, the expression is evaluated (side effects included); in ModeExecute it is
-// evaluated too, and execution falls through the label.
+// evaluated too, and execution falls through the label. A search that does not match goes on
+// label by label where the tokeniser's records allow it: what stands between them could
+// neither end the search nor take effect.
 void InterpretCase(ParserCursor *cursor) {
-    bool searching = cursor->CurrentMode == ModeCaseSearch;
-    if (searching)
-        cursor->CurrentMode = ModeExecute;
-    int32_t value;
-    if (!ReadSimpleCaseValue(cursor, &value))
-        value = ParseIntegerExpression(cursor);
-    if (searching)
-        cursor->CurrentMode = ModeCaseSearch;
-    ExpectToken(cursor, TokenColon, "':' expected");
-    if (searching && value == cursor->CaseValue)
-        cursor->CurrentMode = ModeExecute;
+    if (cursor->CurrentMode != ModeCaseSearch) {
+        ReadCaseLabel(cursor, cursor->CurrentMode);
+        return;
+    }
+    for (CursorPlace labelEnd = CursorPlaceOf(cursor);; labelEnd = CursorPlaceOf(cursor)) {
+        if (ReadCaseLabel(cursor, ModeExecute) == cursor->CaseValue) {
+            cursor->CurrentMode = ModeExecute;
+            return;
+        }
+        if (!PassToNextCase(cursor, labelEnd))
+            return;
+    }
 }
 
 // default-label: "default" ":"   (taken as soon as a search reaches it)

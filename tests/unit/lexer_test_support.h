@@ -44,14 +44,13 @@ inline std::string DumpTokens(const unsigned char *tokens, bool withColumns = fa
         if (!dump.empty())
             dump += ' ';
         dump += TokenName(token);
-        int size = TokenValueSize(token);
-        if (size > 0)
+        if (TokenHasValue(token))
             dump += "(" + DumpValue(token, pos + 2) + ")";
         if (withColumns)
             dump += "@" + std::to_string(pos[1]);
         if (token == TokenEndOfSource || token == TokenEndOfFunction)
             return dump;
-        pos += 2 + size;
+        pos += 2 + TokenValueSize(token);
     }
 }
 

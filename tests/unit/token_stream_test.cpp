@@ -22,7 +22,7 @@ protected:
             if (!dump.empty())
                 dump += ' ';
             dump += TokenName(token);
-            if (TokenValueSize(token) > 0)
+            if (TokenHasValue(token))
                 dump += "(" + DumpValue(token, value->Data) + ")";
         }
     }

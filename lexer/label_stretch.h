@@ -1,0 +1,104 @@
+// Passing statements of a function body without reading them: what the scan makes of each token
+// code, and the record the tokeniser leaves in every case and default token about two stretches
+// of tokens from behind the label token: up to the next case or default of the same block (or the
+// block's '}'), and up to the block's '}'. The record is a fact about the text, as a bracket's
+// partner is; with it a search goes label to label, and the rest of a switch body is one jump.
+// Recorded in label_stretches.cpp, used by token_stream.cpp. Tested in
+// tests/unit/label_stretch_test.cpp.
+#pragma once
+#include <cstdint>
+#include <cstring>
+#include "lexer/tokens.h"
+
+// Passing is a tight loop over many tokens, so the decision is one table look-up for the
+// common, ordinary token.
+enum PassKind : uint8_t {
+    PassOrdinary,
+    PassLineEnd,
+    PassOpenBrace,
+    PassCloseBrace,
+    PassLabel,     // case, default: where a case search stops
+    PassCompound,  // a word after which a case label may stand inside a statement
+    PassName,      // an identifier: a typedef name followed by a name begins a declaration
+    PassRefused,   // a directive, a declaration, the end of a buffer: passing is not done
+};
+
+struct PassTable {
+    PassKind Kinds[256];
+    uint8_t Widths[256];  // bytes of the token in a buffer
+};
+
+constexpr PassTable MakePassTable() {
+    PassTable table{};
+    for (int code = 0; code < 256; code++) {
+        auto token = static_cast<TokenCode>(code);
+        table.Widths[code] = static_cast<uint8_t>(2 + TokenValueSize(token));
+        PassKind kind = code < TokenCodeCount ? PassOrdinary : PassRefused;
+        if (token == TokenEndOfLine)
+            kind = PassLineEnd;
+        else if (token == TokenOpenBrace)
+            kind = PassOpenBrace;
+        else if (token == TokenCloseBrace)
+            kind = PassCloseBrace;
+        else if (token == TokenKeywordCase || token == TokenKeywordDefault)
+            kind = PassLabel;
+        else if (token == TokenKeywordIf || token == TokenKeywordElse || token == TokenKeywordWhile ||
+                 token == TokenKeywordDo || token == TokenKeywordFor || token == TokenKeywordSwitch)
+            kind = PassCompound;
+        else if (token == TokenIdentifier)
+            kind = PassName;
+        // A declaration still acts while it is only parsed: its array counts are evaluated and a
+        // struct body or a function definition inside a running function is reported.
+        else if ((token >= TokenDirectiveDefine && token <= TokenDirectiveEndif) || token == TokenEndOfSource ||
+                 token == TokenEndOfFunction || IsTypeWordToken(token) || token == TokenKeywordTypedef)
+            kind = PassRefused;
+        table.Kinds[code] = kind;
+    }
+    return table;
+}
+
+inline constexpr PassTable PassTokens = MakePassTable();
+
+// Whether the token at pos stops a scan: refused, or a typedef name that begins a declaration.
+inline bool PassRefusedAt(const unsigned char *pos) {
+    PassKind kind = PassTokens.Kinds[pos[0]];
+    return kind == PassRefused || (kind == PassName && pos[PassTokens.Widths[pos[0]]] == TokenIdentifier);
+}
+
+// A stretch's flags. Passable: no token of the stretch stops a scan, so one that passes
+// statements without looking for labels may jump to the stop. Searchable: besides, no label
+// stands in the stretch at any depth and no loop (a loop counts its passes even while it is only
+// parsed), so a case search that did not match the label may jump to the stop.
+enum : uint8_t {
+    StretchPassable = 1,
+    StretchSearchable = 2,
+};
+
+struct LabelStretch {
+    uint32_t Length;     // bytes from behind the label token to the stop
+    uint16_t Lines;      // line ends in between
+    uint8_t LastColumn;  // column byte of the last token before the stop (the label's when none)
+    uint8_t Flags;       // none where the stop is unknown: a directive or a buffer end comes first
+};
+
+// A label's record holds two stretches: to the next label of its block (or the block's '}'),
+// for a search, and to the block's '}', for passing the rest of the block.
+enum LabelReach : int {
+    ToNextLabel = 0,
+    ToBlockEnd = 1,
+};
+static_assert(2 * sizeof(LabelStretch) == LABEL_RECORD_BYTES);
+
+constexpr int LABEL_TOKEN_BYTES = 2 + LABEL_RECORD_BYTES;
+
+// A stretch from the record of the label token at label.
+inline LabelStretch LabelStretchAt(const unsigned char *label, LabelReach reach) {
+    LabelStretch stretch;
+    std::memcpy(&stretch, label + 2 + reach * sizeof stretch, sizeof stretch);
+    return stretch;
+}
+
+// Writes the records of a text's new token buffer, where the tokeniser left them zero.
+void RecordLabelStretches(unsigned char *tokens);
+// A copy of byteCount bytes of a buffer keeps only the records whose stop it holds.
+void DropStretchesBeyond(unsigned char *copy, int byteCount);

@@ -1,0 +1,137 @@
+// The stretch records of case and default tokens and passing by them: a record is usable only
+// where nothing in its stretch may act, and a pass by records leaves the cursor where reading the
+// same tokens one by one would, line and column included.
+#include <string>
+#include "lexer/label_stretch.h"
+#include "lexer/token_stream.h"
+#include "tests/unit/lexer_test_support.h"
+
+namespace {
+
+class LabelStretchTest : public LexerFixture {
+protected:
+    // A cursor over a function body's tokens, standing on the text's first label.
+    ParserCursor AtFirstLabel(const char *text) {
+        ParserCursor cursor = CursorOver(text);
+        cursor.ReadBefore = true;
+        while (PassTokens.Kinds[PassLineEnds(&cursor)[0]] != PassLabel) {
+            if (cursor.Pos[0] == TokenEndOfSource) {
+                ADD_FAILURE() << "no label in " << text;
+                break;
+            }
+            GetToken(&cursor, nullptr, true);
+        }
+        return cursor;
+    }
+
+    // Reads from `reader` token by token up to where `passed` stands, and compares.
+    static void ExpectReadTo(ParserCursor reader, const ParserCursor &passed) {
+        while (reader.Pos != passed.Pos && PassLineEnds(&reader) != passed.Pos) {
+            ASSERT_NE(reader.Pos[0], TokenEndOfSource) << "the pass went past the reader";
+            GetToken(&reader, nullptr, true);
+        }
+        EXPECT_EQ(reader.Line, passed.Line);
+        EXPECT_EQ(reader.Column, passed.Column);
+    }
+};
+
+TEST_F(LabelStretchTest, RecordsAndPassesAgreeWithReading) {
+    constexpr uint8_t Both = StretchPassable | StretchSearchable;
+    struct Case {
+        const char *Text;  // the first label's block ends with the last '}'
+        uint8_t Flags;     // of the stretch to the next label
+        TokenCode Stop;
+        bool EndPassable;  // the stretch to the block's '}'
+    };
+    const Case cases[] = {
+        {"case 1: a = 2;\n b;\n\n case 2: c; }", Both, TokenKeywordCase, true},
+        {"case A: if (x) { y; } else z; default: w; }", Both, TokenKeywordDefault, true},
+        {"case 1: x = y\n; { w; {} }\n }", Both, TokenCloseBrace, true},
+        {"default:\n\n}", Both, TokenCloseBrace, true},
+        {"case 1: { case 2: y; }\n }", StretchPassable, TokenCloseBrace, true},  // a label inside
+        {"case 1: while (x) y; }", StretchPassable, TokenCloseBrace, true},      // loops count passes
+        {"case 1: do ; while (0); }", StretchPassable, TokenCloseBrace, true},
+        {"case 1: a; case 2: int y; }", Both, TokenKeywordCase, false},          // not from the next label
+        {"case 1: int y; }", 0, TokenCloseBrace, false},                         // a declaration
+        {"case 1: t y; }", 0, TokenCloseBrace, false},                           // a typedef name's
+        {"case 1: a;\n#if 1\nb;\n#endif\n}", 0, TokenCloseBrace, false},         // a directive
+        {"case 1: a;", 0, TokenEndOfSource, false},                              // no stop
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Text);
+        ParserCursor label = AtFirstLabel(c.Text);
+        LabelStretch stretch = LabelStretchAt(label.Pos, ToNextLabel);
+        EXPECT_EQ(stretch.Flags, c.Flags);
+        if (c.Flags != 0) {
+            EXPECT_EQ(label.Pos[LABEL_TOKEN_BYTES + stretch.Length], c.Stop);
+        }
+
+        LabelStretch toEnd = LabelStretchAt(label.Pos, ToBlockEnd);
+        EXPECT_EQ(toEnd.Flags, c.EndPassable ? StretchPassable : 0);
+        if (c.EndPassable) {
+            EXPECT_EQ(label.Pos[LABEL_TOKEN_BYTES + toEnd.Length], TokenCloseBrace);
+        }
+
+        // Passing the rest of the block from the label, as after a break.
+        ParserCursor passed = label;
+        EXPECT_EQ(PassBlockStatements(&passed, false), c.EndPassable);
+        ExpectReadTo(label, passed);
+        if (c.EndPassable) {
+            EXPECT_EQ(GetToken(&passed, nullptr, true), TokenCloseBrace);
+        }
+
+        // A search that did not match the label, standing behind its ':', goes on to the stop
+        // and reads it when it is a case.
+        ParserCursor searched = label;
+        bool isCase = GetToken(&searched, nullptr, true) == TokenKeywordCase;
+        CursorPlace labelEnd = CursorPlaceOf(&searched);
+        while (GetToken(&searched, nullptr, true) != TokenColon) {
+        }
+        ParserCursor behindColon = searched;
+        bool searchable = isCase && (c.Flags & StretchSearchable) != 0;
+        bool atNextCase = isCase && PassToNextCase(&searched, labelEnd);
+        EXPECT_EQ(atNextCase, searchable && c.Stop == TokenKeywordCase);
+        EXPECT_EQ(searched.Pos != behindColon.Pos, searchable);
+        ExpectReadTo(behindColon, searched);
+        if (searchable && !atNextCase) {
+            EXPECT_EQ(GetToken(&searched, nullptr, false), c.Stop);
+        }
+    }
+}
+
+TEST_F(LabelStretchTest, LabelsNestedTooDeepForARecordAreScanned) {
+    std::string text = "a; ";
+    for (int i = 0; i < 70; i++)
+        text += "{";
+    text += "\ncase 1: x;\n }";
+    for (int i = 0; i < 69; i++)
+        text += "}";
+    text += " b";
+    ParserCursor label = AtFirstLabel(text.c_str());
+    EXPECT_EQ(LabelStretchAt(label.Pos, ToNextLabel).Flags, 0);
+    ParserCursor passed = label;
+    EXPECT_TRUE(PassBlockStatements(&passed, false));
+    ExpectReadTo(label, passed);
+    EXPECT_EQ(passed.Line, 3);
+}
+
+TEST_F(LabelStretchTest, ACopyKeepsOnlyTheRecordsWhoseStopItHolds) {
+    ParserCursor start = CursorOver("case 1: a; case 2: b; }");
+    ParserCursor secondLabel = start, end = start;
+    GetToken(&secondLabel, nullptr, true);
+    while (GetToken(&secondLabel, nullptr, false) != TokenKeywordCase)
+        GetToken(&secondLabel, nullptr, true);
+    while (PeekRawToken(&end) != TokenEndOfSource)
+        GetRawToken(&end, nullptr, true);
+
+    unsigned char *upToStop = CopyTokens(&start, &secondLabel);
+    EXPECT_EQ(LabelStretchAt(upToStop, ToNextLabel).Flags, 0);
+    unsigned char *whole = CopyTokens(&start, &end);
+    EXPECT_EQ(LabelStretchAt(whole, ToNextLabel).Flags, StretchPassable | StretchSearchable);
+    LabelStretch second = LabelStretchAt(whole + (secondLabel.Pos - start.Pos), ToNextLabel);
+    EXPECT_EQ(second.Flags, StretchPassable | StretchSearchable);
+    HeapFree(upToStop);
+    HeapFree(whole);
+}
+
+}  // namespace
