@@ -1,5 +1,5 @@
 // Reading tokens through a ParserCursor: the raw reader over a token buffer (line counting,
-// columns, inline values handed out in LexerValue), the reader that makes the conditional
+// columns, where a token's inline value is), the reader that makes the conditional
 // directives and their inactive sections disappear (the ordinary cases of both are in line in
 // the header), copies of token stretches for function and macro bodies, and the scan that passes
 // statements of a body without reading them. Interactive lines are in interactive_lines.cpp, the directives in
@@ -85,37 +85,39 @@ void CursorInit(ParserCursor *cursor, const char *sourceText, unsigned char *tok
     cursor->IfTakenDepth = 0;
     cursor->SourceText = sourceText;
     cursor->ReadBefore = false;
+    CursorNoteReading(cursor);
 }
 
-TokenCode GetRawTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance) {
+TokenCode ReadRawTokenSlow(ParserCursor *cursor, const unsigned char **bytes, bool advance) {
     unsigned char *pos;
     if (cursor->FileName != EmptyString) [[likely]] {
         SkipLineEnds(cursor);
         pos = cursor->Pos;
     } else {
         pos = InteractiveTokenPosition(cursor);
-        if (pos == nullptr)
+        if (pos == nullptr) {
+            *bytes = nullptr;
             return TokenEndOfSource;
+        }
     }
     auto Token = static_cast<TokenCode>(pos[0]);
     INTERNAL_CHECK("lex", Token >= TokenNone && Token <= TokenEndOfFunction);
     cursor->Column = pos[1];
-    int valueSize = TokenValueSize(Token);
-    if (valueSize > 0 && value != nullptr)
-        *value = HandOutTokenValue(Token, pos + 2);
+    *bytes = pos + 2;
     if (advance && !IsBufferEnd(Token))
-        cursor->Pos = pos + 2 + valueSize;
+        cursor->Pos = pos + 2 + TokenValueSize(Token);
     return Token;
 }
 
-// Every case of GetToken: conditional directives, inactive sections, interactive lines.
-TokenCode GetTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance) {
+// Every case of ReadToken: conditional directives, inactive sections, interactive lines.
+TokenCode ReadTokenSlow(ParserCursor *cursor, const unsigned char **bytes, bool advance) {
     for (;;) {
-        TokenCode token = GetRawToken(cursor, value, advance);
+        TokenCode token = ReadRawToken(cursor, bytes, advance);
         if (IsConditionalDirective(token)) {
             if (!advance)
                 ConsumeLookedAt(cursor);
             HandleConditional(cursor, token);
+            CursorNoteReading(cursor);
         } else if (cursor->IfTakenDepth < cursor->IfDepth && !IsBufferEnd(token)) {
             if (!advance)
                 ConsumeLookedAt(cursor);
