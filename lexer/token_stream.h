@@ -140,26 +140,29 @@ inline unsigned char *PassLineEnds(ParserCursor *cursor) {
     return pos;
 }
 
-// The ordinary token at the cursor of a text, the line ends before it passed; null where the
-// token there is for the out-of-line reader. One table look-up decides the common case.
-inline unsigned char *OrdinaryTokenAt(ParserCursor *cursor) {
+// Reads the ordinary token at the cursor of a text, the line ends before it passed; false,
+// nothing but line ends read, where the token there is for the out-of-line reader. One table
+// look-up decides the common case and gives the token's width.
+[[gnu::always_inline]] inline bool ReadOrdinaryToken(ParserCursor *cursor, const unsigned char **bytes, bool advance,
+                                                     TokenCode *token) {
     unsigned char *pos = cursor->Pos;
-    if (TokenReadKinds.Kinds[pos[0]] != TokenReadSpecial) [[likely]]
-        return pos;
-    if (pos[0] != TokenEndOfLine)
-        return nullptr;
-    pos = PassLineEnds(cursor);
-    return TokenReadKinds.Kinds[pos[0]] != TokenReadSpecial ? pos : nullptr;
-}
-
-// Reads the ordinary token at pos.
-inline TokenCode ReadOrdinaryToken(ParserCursor *cursor, unsigned char *pos, const unsigned char **bytes,
-                                   bool advance) {
+    unsigned code = pos[0];  // loaded before the stores below, which the compiler must think may alias it
+    unsigned valueSize = TokenReadKinds.Kinds[code];
+    if (valueSize == TokenReadSpecial) [[unlikely]] {
+        if (code != TokenEndOfLine)
+            return false;
+        pos = PassLineEnds(cursor);
+        code = pos[0];
+        valueSize = TokenReadKinds.Kinds[code];
+        if (valueSize == TokenReadSpecial)
+            return false;
+    }
     cursor->Column = pos[1];
     *bytes = pos + 2;
     if (advance)
-        cursor->Pos = pos + TokenWidthOfOrdinary(pos[0]);
-    return static_cast<TokenCode>(pos[0]);
+        cursor->Pos = pos + 2 + valueSize;
+    *token = static_cast<TokenCode>(code);
+    return true;
 }
 
 // Reads a token as it stands, directives included. *bytes: its inline value bytes (an
@@ -168,10 +171,9 @@ inline TokenCode ReadOrdinaryToken(ParserCursor *cursor, unsigned char *pos, con
 // an ordinary token of a text is read here in line.
 [[gnu::always_inline]] inline TokenCode ReadRawToken(ParserCursor *cursor, const unsigned char **bytes,
                                                      bool advance) {
-    if (cursor->FileName != EmptyString) [[likely]] {
-        if (unsigned char *pos = OrdinaryTokenAt(cursor)) [[likely]]
-            return ReadOrdinaryToken(cursor, pos, bytes, advance);
-    }
+    TokenCode token;
+    if (cursor->FileName != EmptyString && ReadOrdinaryToken(cursor, bytes, advance, &token)) [[likely]]
+        return token;
     return ReadRawTokenSlow(cursor, bytes, advance);
 }
 
@@ -179,10 +181,9 @@ inline TokenCode ReadOrdinaryToken(ParserCursor *cursor, unsigned char *pos, con
 // parser's reader. Always in line: the compiler otherwise makes out-of-line copies for the
 // busiest callers.
 [[gnu::always_inline]] inline TokenCode ReadToken(ParserCursor *cursor, const unsigned char **bytes, bool advance) {
-    if (!cursor->ReadsSlowly) [[likely]] {
-        if (unsigned char *pos = OrdinaryTokenAt(cursor)) [[likely]]
-            return ReadOrdinaryToken(cursor, pos, bytes, advance);
-    }
+    TokenCode token;
+    if (!cursor->ReadsSlowly && ReadOrdinaryToken(cursor, bytes, advance, &token)) [[likely]]
+        return token;
     return ReadTokenSlow(cursor, bytes, advance);
 }
 

@@ -18,8 +18,24 @@ inline bool ModeDefinesNames(ExecMode mode) { return mode == ModeExecute || mode
 // The visible value of a name (the running call's locals, then the globals), or null.
 ValueCell *VisibleValue(SharedString name);
 
-// Reads the next token; reports `message` at the cursor when it is not `expected`.
-void ExpectToken(ParserCursor *cursor, TokenCode expected, const char *message);
+// The whole reader behind ExpectToken.
+void ExpectTokenRead(ParserCursor *cursor, TokenCode expected, const char *message);
+
+// Reads the next token; reports `message` at the cursor when it is not `expected`. The token
+// expected standing right at the cursor of a text, the common case, is taken here in line.
+inline void ExpectToken(ParserCursor *cursor, TokenCode expected, const char *message) {
+    if (cursor->ReadsSlowly) [[unlikely]]
+        return ExpectTokenRead(cursor, expected, message);
+    unsigned char *pos = cursor->Pos;
+    if (pos[0] == TokenEndOfLine)  // passed whether or not the token after them is taken
+        pos = PassLineEnds(cursor);
+    if (pos[0] == expected) [[likely]] {
+        cursor->Column = pos[1];
+        cursor->Pos = pos + TokenWidthOfOrdinary(expected);
+        return;
+    }
+    ExpectTokenRead(cursor, expected, message);
+}
 
 // Each reads the statement after its keyword (already consumed); the closing ';' of "do" is
 // left to the dispatcher.

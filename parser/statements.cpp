@@ -151,7 +151,7 @@ ValueCell *VisibleValue(SharedString name) {
     return TableLookup(&GlobalSymbols, name, &value, nullptr, nullptr, nullptr) ? value : nullptr;
 }
 
-void ExpectToken(ParserCursor *cursor, TokenCode expected, const char *message) {
+void ExpectTokenRead(ParserCursor *cursor, TokenCode expected, const char *message) {
     if (GetToken(cursor, nullptr, true) != expected)
         ErrorAtCursor(cursor, message);
 }
@@ -164,12 +164,12 @@ StatementResult InterpretStatement(ParserCursor *cursor, bool checkSemicolon) {
     if (cursor->Pos == nullptr && GetToken(cursor, nullptr, false) == TokenEndOfSource)
         return StatementAtEnd;
     CursorPlace start = CursorPlaceOf(cursor);
-    ValueCell *value;
-    TokenCode token = GetToken(cursor, &value, true);
+    const unsigned char *bytes;
+    TokenCode token = ReadToken(cursor, &bytes, true);
     bool needsSemicolon = true;
     switch (token) {
     case TokenIdentifier:
-        needsSemicolon = InterpretIdentifierStatement(cursor, start, IdentifierValueName(value));
+        needsSemicolon = InterpretIdentifierStatement(cursor, start, NameInToken(bytes));
         break;
     case TokenAmpersand:
     case TokenStar:
@@ -268,6 +268,7 @@ namespace {
 // simple statements up to the next label.
 void PassStatementsWithoutEffect(ParserCursor *cursor) {
     switch (cursor->CurrentMode) {
+    case ModeExecute: break;
     case ModeSkip:
     case ModeBreak:
     case ModeContinue:
