@@ -455,7 +455,7 @@ int32_t ParseIntegerExpression(ParserCursor *cursor) {
         return 0;
     if (!IsNumericKind(value->Type->Kind))
         ErrorAtCursor(cursor, "integer value expected instead of %t", value->Type);
-    int32_t number = ReadInteger(value);
+    int32_t number = IntegerOperand(value);
     ValuePop(cursor, value);
     return number;
 }

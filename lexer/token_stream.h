@@ -140,6 +140,15 @@ inline unsigned char *PassLineEnds(ParserCursor *cursor) {
     return pos;
 }
 
+// Where the next token of a text stands, the line ends before it passed; null for a cursor
+// that reads slowly. For callers that take a token they expect in line.
+inline unsigned char *PassToNextToken(ParserCursor *cursor) {
+    if (cursor->ReadsSlowly) [[unlikely]]
+        return nullptr;
+    unsigned char *pos = cursor->Pos;
+    return pos[0] == TokenEndOfLine ? PassLineEnds(cursor) : pos;
+}
+
 // Reads the ordinary token at the cursor of a text, the line ends before it passed; false,
 // nothing but line ends read, where the token there is for the out-of-line reader. One table
 // look-up decides the common case and gives the token's width.

@@ -24,12 +24,8 @@ void ExpectTokenRead(ParserCursor *cursor, TokenCode expected, const char *messa
 // Reads the next token; reports `message` at the cursor when it is not `expected`. The token
 // expected standing right at the cursor of a text, the common case, is taken here in line.
 inline void ExpectToken(ParserCursor *cursor, TokenCode expected, const char *message) {
-    if (cursor->ReadsSlowly) [[unlikely]]
-        return ExpectTokenRead(cursor, expected, message);
-    unsigned char *pos = cursor->Pos;
-    if (pos[0] == TokenEndOfLine)  // passed whether or not the token after them is taken
-        pos = PassLineEnds(cursor);
-    if (pos[0] == expected) [[likely]] {
+    unsigned char *pos = PassToNextToken(cursor);
+    if (pos != nullptr && pos[0] == expected) [[likely]] {
         cursor->Column = pos[1];
         cursor->Pos = pos + TokenWidthOfOrdinary(expected);
         return;

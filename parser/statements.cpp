@@ -278,6 +278,13 @@ void PassStatementsWithoutEffect(ParserCursor *cursor) {
     }
 }
 
+// Whether a '}' of a text comes next, the line ends before it passed: the commonest end of a
+// block, seen here in line instead of by reading a statement that is not there.
+bool AtCloseBrace(ParserCursor *cursor) {
+    unsigned char *pos = PassToNextToken(cursor);
+    return pos != nullptr && pos[0] == TokenCloseBrace;
+}
+
 }  // namespace
 
 // block: "{" { statement } "}"   (opens no scope: its declarations belong to the running call)
@@ -288,9 +295,11 @@ ExecMode InterpretBlock(ParserCursor *cursor, bool absorbOpenBrace, bool conditi
     bool skipped = saved == ModeSkip || !condition;
     if (skipped)
         cursor->CurrentMode = ModeSkip;
-    do
+    for (;;) {
         PassStatementsWithoutEffect(cursor);
-    while (InterpretStatement(cursor, true) == StatementParsed);
+        if (AtCloseBrace(cursor) || InterpretStatement(cursor, true) != StatementParsed)
+            break;
+    }
     if (skipped)
         cursor->CurrentMode = saved;
     ExpectToken(cursor, TokenCloseBrace, "'}' expected");
