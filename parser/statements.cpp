@@ -101,12 +101,12 @@ void InterpretReturn(ParserCursor *cursor) {
 
 // goto-statement: "goto" identifier ";"   (the search for the label goes forward only)
 void InterpretGoto(ParserCursor *cursor) {
-    ValueCell *value;
-    if (GetToken(cursor, &value, true) != TokenIdentifier)
+    const unsigned char *bytes;
+    if (ReadToken(cursor, &bytes, true) != TokenIdentifier)
         ErrorAtCursor(cursor, "identifier expected");
     if (cursor->CurrentMode != ModeExecute)
         return;
-    cursor->GotoLabel = IdentifierValueName(value);
+    cursor->GotoLabel = NameInToken(bytes);
     cursor->CurrentMode = ModeGoto;
 }
 
@@ -122,12 +122,12 @@ void InterpretInclude(ParserCursor *cursor) {
 // The value leaves GlobalSymbols at once but is freed only at shut-down: a running function's
 // body or a pending lvalue of an expression may still refer to it.
 void InterpretDelete(ParserCursor *cursor) {
-    ValueCell *value;
-    if (GetToken(cursor, &value, true) != TokenIdentifier)
+    const unsigned char *bytes;
+    if (ReadToken(cursor, &bytes, true) != TokenIdentifier)
         ErrorAtCursor(cursor, "identifier expected");
     if (cursor->CurrentMode != ModeExecute)
         return;
-    SharedString name = IdentifierValueName(value);
+    SharedString name = NameInToken(bytes);
     ValueCell *removed = TableRemove(&GlobalSymbols, name);
     if (removed == nullptr)
         ErrorAtCursor(cursor, "'%s' is not defined", name);
@@ -264,18 +264,13 @@ namespace {
 
 // Where the tokens were parsed whole before (a function body), the statements of a block that
 // cannot take effect in the cursor's mode are passed without being read: they can report
-// nothing new. In these modes the rest of the block is only parsed; a case search passes the
-// simple statements up to the next label.
+// nothing new. Outside execution and a label search the rest of the block is only parsed; a
+// case search passes the simple statements up to the next label.
 void PassStatementsWithoutEffect(ParserCursor *cursor) {
-    switch (cursor->CurrentMode) {
-    case ModeExecute: break;
-    case ModeSkip:
-    case ModeBreak:
-    case ModeContinue:
-    case ModeReturn: PassBlockStatements(cursor, false); break;
-    case ModeCaseSearch: PassBlockStatements(cursor, true); break;
-    default: break;
-    }
+    ExecMode mode = cursor->CurrentMode;
+    if (mode == ModeExecute || mode == ModeGoto) [[likely]]
+        return;
+    PassBlockStatements(cursor, mode == ModeCaseSearch);
 }
 
 // Whether a '}' of a text comes next, the line ends before it passed: the commonest end of a
