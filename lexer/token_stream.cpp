@@ -23,7 +23,7 @@ bool IsConditionalDirective(TokenCode token) { return token >= TokenDirectiveIf 
 
 }  // namespace
 
-// Fixed-size copies per kind: this runs for every identifier and literal read.
+// Fixed-size copies per kind: this runs for every identifier and literal read with a value wanted.
 ValueCell *HandOutTokenValue(TokenCode token, const unsigned char *inlineValue) {
     switch (token) {
     case TokenIdentifier:  // an identifier's value is its name

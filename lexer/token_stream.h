@@ -111,8 +111,8 @@ constexpr TokenReadTable MakeTokenReadTable() {
 inline constexpr TokenReadTable TokenReadKinds = MakeTokenReadTable();
 
 // The value bytes of the tokens that have one (TokenIdentifier .. TokenCharLiteral), one byte
-// each: readers compute a token's width from its code instead of loading it, since the next read
-// waits for the position this one leaves.
+// each: a scan that looks up no table computes a token's width from its code instead of loading
+// it, since the next step waits for the position this one leaves.
 constexpr uint64_t PackTokenValueSizes() {
     uint64_t packed = 0;
     for (int code = TokenCharLiteral; code >= TokenIdentifier; code--)
