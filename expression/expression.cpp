@@ -521,7 +521,7 @@ int32_t ParseIntegerExpression(ParserCursor *cursor) {
         return 0;
     if (!IsNumericKind(value->Type->Kind))
         ErrorAtCursor(cursor, "integer value expected instead of %t", value->Type);
-    number = ReadInteger(value);
+    number = IntegerOperand(value);
     ValuePop(cursor, value);
     return number;
 }

@@ -1,5 +1,5 @@
 // Reading tokens through a ParserCursor: the raw reader over a token buffer (line counting,
-// columns, inline values handed out in LexerValue), the reader that makes the conditional
+// columns, where a token's inline value is), the reader that makes the conditional
 // directives and their inactive sections disappear (the ordinary cases of both are in line in
 // the header), copies of token stretches for function and macro bodies, and the scan that passes
 // statements of a body without reading them. Interactive lines are in interactive_lines.cpp, the directives in
@@ -24,7 +24,7 @@ bool IsConditionalDirective(TokenCode token) { return token >= TokenDirectiveIf 
 
 }  // namespace
 
-// Fixed-size copies per kind: this runs for every identifier and literal read.
+// Fixed-size copies per kind: this runs for every identifier and literal read with a value wanted.
 ValueCell *HandOutTokenValue(TokenCode token, const unsigned char *inlineValue) {
     switch (token) {
     case TokenIdentifier:  // an identifier's value is its name
@@ -86,36 +86,39 @@ void CursorInit(ParserCursor *cursor, const char *sourceText, unsigned char *tok
     cursor->IfTakenDepth = 0;
     cursor->SourceText = sourceText;
     cursor->ReadBefore = false;
+    CursorNoteReading(cursor);
 }
 
-TokenCode GetRawTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance) {
+TokenCode ReadRawTokenSlow(ParserCursor *cursor, const unsigned char **bytes, bool advance) {
     unsigned char *pos;
     if (cursor->FileName != EmptyString) [[likely]] {
         SkipLineEnds(cursor);
         pos = cursor->Pos;
     } else {
         pos = InteractiveTokenPosition(cursor);
-        if (pos == nullptr)
+        if (pos == nullptr) {
+            *bytes = nullptr;
             return TokenEndOfSource;
+        }
     }
     auto Token = static_cast<TokenCode>(pos[0]);
     INTERNAL_CHECK("lex", Token >= TokenNone && Token <= TokenEndOfFunction);
     cursor->Column = pos[1];
-    if (TokenHasValue(Token) && value != nullptr)
-        *value = HandOutTokenValue(Token, pos + 2);
+    *bytes = pos + 2;
     if (advance && !IsBufferEnd(Token))
         cursor->Pos = pos + 2 + TokenValueSize(Token);
     return Token;
 }
 
-// Every case of GetToken: conditional directives, inactive sections, interactive lines.
-TokenCode GetTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance) {
+// Every case of ReadToken: conditional directives, inactive sections, interactive lines.
+TokenCode ReadTokenSlow(ParserCursor *cursor, const unsigned char **bytes, bool advance) {
     for (;;) {
-        TokenCode token = GetRawToken(cursor, value, advance);
+        TokenCode token = ReadRawToken(cursor, bytes, advance);
         if (IsConditionalDirective(token)) {
             if (!advance)
                 ConsumeLookedAt(cursor);
             HandleConditional(cursor, token);
+            CursorNoteReading(cursor);
         } else if (cursor->IfTakenDepth < cursor->IfDepth && !IsBufferEnd(token)) {
             if (!advance)
                 ConsumeLookedAt(cursor);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include "core/data_access.h"
 #include "core/internal_check.h"
 #include "core/shared_strings.h"
 #include "lexer/tokens.h"
@@ -22,12 +23,13 @@ enum ExecMode : int32_t {
     ModeGoto = 6,
 };
 
-// Line, Column, IfDepth and IfTakenDepth stand together: with Pos they are what reading tokens
-// changes (CursorPlace below), kept and restored as one block.
+// Line, Column, ReadsSlowly, IfDepth and IfTakenDepth stand together: with Pos they are what
+// reading tokens changes (CursorPlace below), kept and restored as one block.
 struct ParserCursor {
     unsigned char *Pos;      // next token; null for an interactive cursor without a line yet
     int16_t Line;
-    int16_t Column;          // column byte of the last token read
+    uint8_t Column;          // column byte of the last token read
+    uint8_t ReadsSlowly;     // interactive, or inside an inactive section (CursorNoteReading)
     int16_t IfDepth;         // conditional sections open here
     int16_t IfTakenDepth;    // of those, how many (from the outermost) are active
     SharedString FileName;   // EmptyString marks interactive input
@@ -47,21 +49,20 @@ struct InputLine {
 constexpr int INTERACTIVE_LINE_SIZE = 256;
 
 void CursorInit(ParserCursor *cursor, const char *sourceText, unsigned char *tokens, SharedString fileName, bool runIt);
-inline void CursorCopy(ParserCursor *destination, const ParserCursor *source) { *destination = *source; }
-inline void CursorCopyPosition(ParserCursor *destination, const ParserCursor *source) {
-    destination->Pos = source->Pos;
-    destination->Line = source->Line;
-    destination->Column = source->Column;
-    destination->IfDepth = source->IfDepth;
-    destination->IfTakenDepth = source->IfTakenDepth;
+// Sets ReadsSlowly from the file name and the depths, after either changes: the in-line reader
+// then asks one byte instead of three fields.
+inline void CursorNoteReading(ParserCursor *cursor) {
+    cursor->ReadsSlowly = cursor->FileName == EmptyString || cursor->IfTakenDepth < cursor->IfDepth;
 }
+inline void CursorCopy(ParserCursor *destination, const ParserCursor *source) { *destination = *source; }
 
 // Where a cursor stands: all that reading tokens changes, so restoring it un-reads them. Cheaper
 // to keep than a whole cursor copy on paths that put a token back.
 struct CursorPlace {
     unsigned char *Pos;
     int16_t Line;
-    int16_t Column;
+    uint8_t Column;
+    uint8_t ReadsSlowly;
     int16_t IfDepth;
     int16_t IfTakenDepth;
 };
@@ -81,17 +82,18 @@ inline void CursorReturnTo(ParserCursor *cursor, const CursorPlace &place) {
     std::memcpy(&cursor->Line, &place.Line, CURSOR_PLACE_COUNTERS);
 }
 
-// The out-of-line parts of the two readers below: interactive cursors, the value of a literal
-// or identifier, conditional directives and inactive sections, the ends of buffers.
-TokenCode GetRawTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance);
+// The out-of-line parts of the two readers below: interactive cursors, conditional directives
+// and inactive sections, the ends of buffers.
+TokenCode ReadRawTokenSlow(ParserCursor *cursor, const unsigned char **bytes, bool advance);
+TokenCode ReadTokenSlow(ParserCursor *cursor, const unsigned char **bytes, bool advance);
+// The value of a literal or identifier from its inline bytes, in the shared cell LexerValue.
 ValueCell *HandOutTokenValue(TokenCode token, const unsigned char *inlineValue);
-TokenCode GetTokenSlow(ParserCursor *cursor, ValueCell **value, bool advance);
 
 constexpr bool IsTokenBufferEnd(TokenCode token) { return token == TokenEndOfSource || token == TokenEndOfFunction; }
 
-// For the in-line readers: the bytes of the value an ordinary token hands out (0 for one whose
-// inline bytes are a record), or TokenReadSpecial for the codes the out-of-line reader handles
-// (line ends, conditional directives, buffer ends and codes that are no token).
+// For the in-line readers: the inline bytes of an ordinary token (a value or a label record), so
+// its width is 2 more, or TokenReadSpecial for the codes the out-of-line reader handles (line
+// ends, conditional directives, buffer ends and codes that are no token).
 constexpr uint8_t TokenReadSpecial = 0xFF;
 struct TokenReadTable {
     uint8_t Kinds[256];
@@ -102,8 +104,7 @@ constexpr TokenReadTable MakeTokenReadTable() {
         auto token = static_cast<TokenCode>(code);
         bool special = code >= TokenCodeCount || token == TokenEndOfLine || IsTokenBufferEnd(token) ||
                        (token >= TokenDirectiveIf && token <= TokenDirectiveEndif);
-        uint8_t handedOut = TokenHasValue(token) ? static_cast<uint8_t>(TokenValueSize(token)) : 0;
-        table.Kinds[code] = special ? TokenReadSpecial : handedOut;
+        table.Kinds[code] = special ? TokenReadSpecial : static_cast<uint8_t>(TokenValueSize(token));
     }
     return table;
 }
@@ -135,53 +136,94 @@ inline unsigned TokenWidthOfOrdinary(unsigned code) {
     return 2 + (index < INLINE_BYTES_TOKEN_COUNT ? size : 0);
 }
 
-// Passes the line ends at the cursor of a text, counting lines; returns the position after them.
+// Passes the line ends at the cursor of a text (one at least stands there), counting lines;
+// returns the position after them.
 inline unsigned char *PassLineEnds(ParserCursor *cursor) {
     unsigned char *pos = cursor->Pos;
-    if (pos[0] == TokenEndOfLine) {  // passed whether or not the token after them is taken
-        do {
-            cursor->Line++;
-            pos += 2;
-        } while (pos[0] == TokenEndOfLine);
-        cursor->Pos = pos;
-    }
+    do {
+        cursor->Line++;
+        pos += 2;
+    } while (pos[0] == TokenEndOfLine);
+    cursor->Pos = pos;  // passed whether or not the token after them is taken
     return pos;
 }
 
-// Reads an ordinary token at pos (line ends passed); the caller has checked its kind.
-inline TokenCode ReadOrdinaryToken(ParserCursor *cursor, unsigned char *pos, unsigned valueSize, ValueCell **value,
-                                   bool advance) {
-    auto token = static_cast<TokenCode>(pos[0]);
+// Where the next token of a text stands, the line ends before it passed; null for a cursor
+// that reads slowly. For callers that take a token they expect in line.
+inline unsigned char *PassToNextToken(ParserCursor *cursor) {
+    if (cursor->ReadsSlowly) [[unlikely]]
+        return nullptr;
+    unsigned char *pos = cursor->Pos;
+    return pos[0] == TokenEndOfLine ? PassLineEnds(cursor) : pos;
+}
+
+// Reads the ordinary token at the cursor of a text, the line ends before it passed; false,
+// nothing but line ends read, where the token there is for the out-of-line reader. One table
+// look-up decides the common case and gives the token's width.
+[[gnu::always_inline]] inline bool ReadOrdinaryToken(ParserCursor *cursor, const unsigned char **bytes, bool advance,
+                                                     TokenCode *token) {
+    unsigned char *pos = cursor->Pos;
+    unsigned code = pos[0];  // loaded before the stores below, which the compiler must think may alias it
+    unsigned valueSize = TokenReadKinds.Kinds[code];
+    if (valueSize == TokenReadSpecial) [[unlikely]] {
+        if (code != TokenEndOfLine)
+            return false;
+        pos = PassLineEnds(cursor);
+        code = pos[0];
+        valueSize = TokenReadKinds.Kinds[code];
+        if (valueSize == TokenReadSpecial)
+            return false;
+    }
     cursor->Column = pos[1];
-    if (valueSize > 0 && value != nullptr)
-        *value = HandOutTokenValue(token, pos + 2);
+    *bytes = pos + 2;
     if (advance)
-        cursor->Pos = pos + TokenWidthOfOrdinary(pos[0]);
+        cursor->Pos = pos + 2 + valueSize;
+    *token = static_cast<TokenCode>(code);
+    return true;
+}
+
+// Reads a token as it stands, directives included. *bytes: its inline value bytes (an
+// identifier's name, a literal's value), which stay where they are in the token buffer, so
+// later reads do not overwrite them. Reading a token is the interpreter's commonest step, so
+// an ordinary token of a text is read here in line.
+[[gnu::always_inline]] inline TokenCode ReadRawToken(ParserCursor *cursor, const unsigned char **bytes,
+                                                     bool advance) {
+    TokenCode token;
+    if (cursor->FileName != EmptyString && ReadOrdinaryToken(cursor, bytes, advance, &token)) [[likely]]
+        return token;
+    return ReadRawTokenSlow(cursor, bytes, advance);
+}
+
+// ReadRawToken with the conditional directives handled and inactive sections passed over: the
+// parser's reader. Always in line: the compiler otherwise makes out-of-line copies for the
+// busiest callers.
+[[gnu::always_inline]] inline TokenCode ReadToken(ParserCursor *cursor, const unsigned char **bytes, bool advance) {
+    TokenCode token;
+    if (!cursor->ReadsSlowly && ReadOrdinaryToken(cursor, bytes, advance, &token)) [[likely]]
+        return token;
+    return ReadTokenSlow(cursor, bytes, advance);
+}
+
+// The name an identifier's inline bytes hold.
+inline SharedString NameInToken(const unsigned char *bytes) { return LoadValue<SharedString>(bytes); }
+
+// ReadToken, a literal or identifier read with a value wanted handing it out in LexerValue
+// (which the next such read overwrites).
+[[gnu::always_inline]] inline TokenCode GetToken(ParserCursor *cursor, ValueCell **value, bool advance) {
+    const unsigned char *bytes;
+    TokenCode token = ReadToken(cursor, &bytes, advance);
+    if (value != nullptr && TokenHasValue(token))
+        *value = HandOutTokenValue(token, bytes);
     return token;
 }
 
-// Reading a token is the interpreter's commonest step, so an ordinary token of a text (not an
-// interactive line) is read here in line.
+// ReadRawToken with the value handed out as GetToken does.
 inline TokenCode GetRawToken(ParserCursor *cursor, ValueCell **value, bool advance) {
-    if (cursor->FileName != EmptyString) [[likely]] {
-        unsigned char *pos = PassLineEnds(cursor);
-        unsigned kind = TokenReadKinds.Kinds[pos[0]];
-        if (kind != TokenReadSpecial) [[likely]]
-            return ReadOrdinaryToken(cursor, pos, kind, value, advance);
-    }
-    return GetRawTokenSlow(cursor, value, advance);
-}
-
-// GetRawToken with the conditional directives handled and inactive sections passed over.
-// Always in line: the compiler otherwise makes out-of-line copies for the busiest callers.
-[[gnu::always_inline]] inline TokenCode GetToken(ParserCursor *cursor, ValueCell **value, bool advance) {
-    if (cursor->FileName != EmptyString && cursor->IfTakenDepth >= cursor->IfDepth) [[likely]] {
-        unsigned char *pos = PassLineEnds(cursor);
-        unsigned kind = TokenReadKinds.Kinds[pos[0]];
-        if (kind != TokenReadSpecial) [[likely]]
-            return ReadOrdinaryToken(cursor, pos, kind, value, advance);
-    }
-    return GetTokenSlow(cursor, value, advance);
+    const unsigned char *bytes;
+    TokenCode token = ReadRawToken(cursor, &bytes, advance);
+    if (value != nullptr && TokenHasValue(token))
+        *value = HandOutTokenValue(token, bytes);
+    return token;
 }
 
 // Looks for an identifier or an int literal with a ':' behind it, as the commonest case label

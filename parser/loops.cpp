@@ -1,5 +1,5 @@
-// The loops while, do and for. A loop runs again by putting the cursor back to a saved position
-// (CursorCopyPosition keeps the mode, so a break or continue set inside the body survives the
+// The loops while, do and for. A loop runs again by putting the cursor back to a saved place
+// (CursorReturnTo keeps the mode, so a break or continue set inside the body survives the
 // jump back) and reading the same tokens once more; the last pass, whose condition is false,
 // parses the body in ModeSkip, which leaves the cursor behind it. Positions live only while
 // the loop runs. Tested by the program tests under tests/programs/statements.
@@ -39,12 +39,11 @@ void EndTransfer(ParserCursor *cursor, ExecMode outer, ExecMode transfer) {
 void InterpretWhile(ParserCursor *cursor) {
     ExecMode outer = cursor->CurrentMode;
     ExpectToken(cursor, TokenOpenParen, "'(' expected");
-    ParserCursor conditionAt{};
-    CursorCopyPosition(&conditionAt, cursor);
+    CursorPlace conditionAt = CursorPlaceOf(cursor);
     bool condition;
     do {
         CountRunStep(cursor);
-        CursorCopyPosition(cursor, &conditionAt);
+        CursorReturnTo(cursor, conditionAt);
         condition = ParseIntegerExpression(cursor) != 0;
         ExpectToken(cursor, TokenCloseParen, "')' expected");
         RequireStatement(cursor, InterpretStatementIf(cursor, condition, true));
@@ -57,12 +56,11 @@ void InterpretWhile(ParserCursor *cursor) {
 // The body is read in the current mode on its first pass, so a search goes on into it.
 void InterpretDo(ParserCursor *cursor) {
     ExecMode outer = cursor->CurrentMode;
-    ParserCursor bodyAt{};
-    CursorCopyPosition(&bodyAt, cursor);
+    CursorPlace bodyAt = CursorPlaceOf(cursor);
     bool condition;
     do {
         CountRunStep(cursor);
-        CursorCopyPosition(cursor, &bodyAt);
+        CursorReturnTo(cursor, bodyAt);
         RequireStatement(cursor, InterpretStatement(cursor, true));
         EndTransfer(cursor, outer, ModeContinue);
         ExpectToken(cursor, TokenKeywordWhile, "'while' expected");
@@ -82,29 +80,28 @@ void InterpretFor(ParserCursor *cursor) {
     ExecMode outer = cursor->CurrentMode;
     ExpectToken(cursor, TokenOpenParen, "'(' expected");
     RequireStatement(cursor, InterpretStatement(cursor, true));
-    ParserCursor conditionAt{}, incrementAt{}, bodyAt{}, endAt{};
-    CursorCopyPosition(&conditionAt, cursor);
+    CursorPlace conditionAt = CursorPlaceOf(cursor);
     bool condition = ReadForCondition(cursor);
     ExpectToken(cursor, TokenSemicolon, "';' expected");
-    CursorCopyPosition(&incrementAt, cursor);
+    CursorPlace incrementAt = CursorPlaceOf(cursor);
     InterpretStatementIf(cursor, false, false);
     ExpectToken(cursor, TokenCloseParen, "')' expected");
-    CursorCopyPosition(&bodyAt, cursor);
+    CursorPlace bodyAt = CursorPlaceOf(cursor);
     RequireStatement(cursor, InterpretStatementIf(cursor, condition, true));
     EndTransfer(cursor, outer, ModeContinue);
-    CursorCopyPosition(&endAt, cursor);
+    CursorPlace endAt = CursorPlaceOf(cursor);
     while (condition && cursor->CurrentMode == ModeExecute) {
         CountRunStep(cursor);
-        CursorCopyPosition(cursor, &incrementAt);
+        CursorReturnTo(cursor, incrementAt);
         InterpretStatement(cursor, false);
-        CursorCopyPosition(cursor, &conditionAt);
+        CursorReturnTo(cursor, conditionAt);
         condition = ReadForCondition(cursor);
         if (!condition)
             break;
-        CursorCopyPosition(cursor, &bodyAt);
+        CursorReturnTo(cursor, bodyAt);
         InterpretStatement(cursor, true);
         EndTransfer(cursor, outer, ModeContinue);
     }
     EndTransfer(cursor, outer, ModeBreak);
-    CursorCopyPosition(cursor, &endAt);
+    CursorReturnTo(cursor, endAt);
 }

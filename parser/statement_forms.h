@@ -15,8 +15,20 @@ inline SharedString IdentifierValueName(ValueCell *value) { return LoadValue<Sha
 // ModeExecute and in ModeGoto, so they are there when a sought label is reached.
 inline bool ModeDefinesNames(ExecMode mode) { return mode == ModeExecute || mode == ModeGoto; }
 
-// Reads the next token; reports `message` at the cursor when it is not `expected`.
-void ExpectToken(ParserCursor *cursor, TokenCode expected, const char *message);
+// The whole reader behind ExpectToken.
+void ExpectTokenRead(ParserCursor *cursor, TokenCode expected, const char *message);
+
+// Reads the next token; reports `message` at the cursor when it is not `expected`. The token
+// expected standing right at the cursor of a text, the common case, is taken here in line.
+inline void ExpectToken(ParserCursor *cursor, TokenCode expected, const char *message) {
+    unsigned char *pos = PassToNextToken(cursor);
+    if (pos != nullptr && pos[0] == expected) [[likely]] {
+        cursor->Column = pos[1];
+        cursor->Pos = pos + TokenWidthOfOrdinary(expected);
+        return;
+    }
+    ExpectTokenRead(cursor, expected, message);
+}
 
 // Each reads the statement after its keyword (already consumed); the closing ';' of "do" is
 // left to the dispatcher.

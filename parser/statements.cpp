@@ -96,12 +96,12 @@ void InterpretReturn(ParserCursor *cursor) {
 
 // goto-statement: "goto" identifier ";"   (the search for the label goes forward only)
 void InterpretGoto(ParserCursor *cursor) {
-    ValueCell *value;
-    if (GetToken(cursor, &value, true) != TokenIdentifier)
+    const unsigned char *bytes;
+    if (ReadToken(cursor, &bytes, true) != TokenIdentifier)
         ErrorAtCursor(cursor, "identifier expected");
     if (cursor->CurrentMode != ModeExecute)
         return;
-    cursor->GotoLabel = IdentifierValueName(value);
+    cursor->GotoLabel = NameInToken(bytes);
     cursor->CurrentMode = ModeGoto;
 }
 
@@ -117,12 +117,12 @@ void InterpretInclude(ParserCursor *cursor) {
 // The value leaves GlobalSymbols at once but is freed only at shut-down: a running function's
 // body or a pending lvalue of an expression may still refer to it.
 void InterpretDelete(ParserCursor *cursor) {
-    ValueCell *value;
-    if (GetToken(cursor, &value, true) != TokenIdentifier)
+    const unsigned char *bytes;
+    if (ReadToken(cursor, &bytes, true) != TokenIdentifier)
         ErrorAtCursor(cursor, "identifier expected");
     if (cursor->CurrentMode != ModeExecute)
         return;
-    SharedString name = IdentifierValueName(value);
+    SharedString name = NameInToken(bytes);
     ValueCell *removed = TableRemove(&GlobalSymbols, name);
     if (removed == nullptr)
         ErrorAtCursor(cursor, "'%s' is not defined", name);
@@ -137,7 +137,7 @@ void Transfer(ParserCursor *cursor, ExecMode mode) {
 
 }  // namespace
 
-void ExpectToken(ParserCursor *cursor, TokenCode expected, const char *message) {
+void ExpectTokenRead(ParserCursor *cursor, TokenCode expected, const char *message) {
     if (GetToken(cursor, nullptr, true) != expected)
         ErrorAtCursor(cursor, message);
 }
@@ -150,12 +150,12 @@ StatementResult InterpretStatement(ParserCursor *cursor, bool checkSemicolon) {
     if (cursor->Pos == nullptr && GetToken(cursor, nullptr, false) == TokenEndOfSource)
         return StatementAtEnd;
     CursorPlace start = CursorPlaceOf(cursor);
-    ValueCell *value;
-    TokenCode token = GetToken(cursor, &value, true);
+    const unsigned char *bytes;
+    TokenCode token = ReadToken(cursor, &bytes, true);
     bool needsSemicolon = true;
     switch (token) {
     case TokenIdentifier:
-        needsSemicolon = InterpretIdentifierStatement(cursor, start, IdentifierValueName(value));
+        needsSemicolon = InterpretIdentifierStatement(cursor, start, NameInToken(bytes));
         break;
     case TokenAmpersand:
     case TokenStar:
@@ -250,17 +250,20 @@ namespace {
 
 // Where the tokens were parsed whole before (a function body), the statements of a block that
 // cannot take effect in the cursor's mode are passed without being read: they can report
-// nothing new. In these modes the rest of the block is only parsed; a case search passes the
-// simple statements up to the next label.
+// nothing new. Outside execution and a label search the rest of the block is only parsed; a
+// case search passes the simple statements up to the next label.
 void PassStatementsWithoutEffect(ParserCursor *cursor) {
-    switch (cursor->CurrentMode) {
-    case ModeSkip:
-    case ModeBreak:
-    case ModeContinue:
-    case ModeReturn: PassBlockStatements(cursor, false); break;
-    case ModeCaseSearch: PassBlockStatements(cursor, true); break;
-    default: break;
-    }
+    ExecMode mode = cursor->CurrentMode;
+    if (mode == ModeExecute || mode == ModeGoto) [[likely]]
+        return;
+    PassBlockStatements(cursor, mode == ModeCaseSearch);
+}
+
+// Whether a '}' of a text comes next, the line ends before it passed: the commonest end of a
+// block, seen here in line instead of by reading a statement that is not there.
+bool AtCloseBrace(ParserCursor *cursor) {
+    unsigned char *pos = PassToNextToken(cursor);
+    return pos != nullptr && pos[0] == TokenCloseBrace;
 }
 
 }  // namespace
@@ -273,9 +276,11 @@ ExecMode InterpretBlock(ParserCursor *cursor, bool absorbOpenBrace, bool conditi
     bool skipped = saved == ModeSkip || !condition;
     if (skipped)
         cursor->CurrentMode = ModeSkip;
-    do
+    for (;;) {
         PassStatementsWithoutEffect(cursor);
-    while (InterpretStatement(cursor, true) == StatementParsed);
+        if (AtCloseBrace(cursor) || InterpretStatement(cursor, true) != StatementParsed)
+            break;
+    }
     if (skipped)
         cursor->CurrentMode = saved;
     ExpectToken(cursor, TokenCloseBrace, "'}' expected");

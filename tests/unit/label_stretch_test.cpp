@@ -14,7 +14,7 @@ protected:
     ParserCursor AtFirstLabel(const char *text) {
         ParserCursor cursor = CursorOver(text);
         cursor.ReadBefore = true;
-        while (PassTokens.Kinds[PassLineEnds(&cursor)[0]] != PassLabel) {
+        while (PassTokens.Kinds[PassToNextToken(&cursor)[0]] != PassLabel) {
             if (cursor.Pos[0] == TokenEndOfSource) {
                 ADD_FAILURE() << "no label in " << text;
                 break;
@@ -26,7 +26,7 @@ protected:
 
     // Reads from `reader` token by token up to where `passed` stands, and compares.
     static void ExpectReadTo(ParserCursor reader, const ParserCursor &passed) {
-        while (reader.Pos != passed.Pos && PassLineEnds(&reader) != passed.Pos) {
+        while (reader.Pos != passed.Pos && PassToNextToken(&reader) != passed.Pos) {
             ASSERT_NE(reader.Pos[0], TokenEndOfSource) << "the pass went past the reader";
             GetToken(&reader, nullptr, true);
         }

@@ -210,7 +210,7 @@ TEST_F(TypesTest, StorageWordsAndTypedefNames) {
 
     // A variable that is not a type name starts no type: false, and nothing is consumed.
     ParserCursor notType = CursorOver("count = 1");
-    ValueCell *value;
+    ValueCell *value = nullptr;
     EXPECT_FALSE(ParseBaseType(&notType, &type, nullptr));
     EXPECT_EQ(type, nullptr);
     EXPECT_EQ(GetToken(&notType, &value, false), TokenIdentifier);
