@@ -740,10 +740,132 @@ void PushResult(Reader *reader, Operand *operand, ExprStackNode **top) {
         PushPointerResult(cursor, top, operand->Type, LoadPointer(operand->Bytes));
 }
 
+// The commonest expressions, "a" and "a op b" with a and b int-kind variables, int literals or
+// literal macros (not a lone one) and op an operator that only computes, read straight from the
+// tokens without the reader above: the same value, and the cursor where the general reader
+// leaves it (after a name the line ends before the next token passed, the column that token's).
+struct SimpleScan {
+    unsigned char *Pos;
+    int16_t Line;
+    uint8_t Column;
+};
+
+inline unsigned char *PassLineEndsAt(unsigned char *pos, int16_t *line) {
+    while (pos[0] == TokenEndOfLine) {
+        (*line)++;
+        pos += 2;
+    }
+    return pos;
+}
+
+// The number of a macro without parameters whose body is one int literal.
+bool SimpleMacroNumber(ValueCell *macro, int32_t *number) {
+    MacroInfo *info = MacroInfoOf(macro);
+    const ParserCursor &body = info->BodyCursor;
+    if (info->ParameterCount > 0 || body.FileName == EmptyString || body.IfTakenDepth < body.IfDepth)
+        return false;
+    int16_t line = 0;
+    unsigned char *pos = PassLineEndsAt(body.Pos, &line);
+    if (pos[0] != TokenIntegerLiteral && pos[0] != TokenCharLiteral)
+        return false;
+    *number = pos[0] == TokenIntegerLiteral ? LoadInt(pos + 2) : pos[2];
+    return PassLineEndsAt(pos + TokenWidthOfOrdinary(pos[0]), &line)[0] == TokenEndOfFunction;
+}
+
+// One operand at the scan's place, the scan left behind it; *variable is a name's cell, else
+// null; *unconverted for a literal macro or a char literal (0 to 255 are), whose lone value the
+// general reader keeps of its own type.
+[[gnu::always_inline]] inline bool ReadSimpleOperand(SimpleScan *scan, int32_t *number, ValueCell **variable,
+                                                     bool *unconverted) {
+    unsigned char *pos = PassLineEndsAt(scan->Pos, &scan->Line);
+    *unconverted = pos[0] == TokenCharLiteral;
+    *variable = nullptr;
+    if (pos[0] == TokenIntegerLiteral || pos[0] == TokenCharLiteral) {
+        *number = pos[0] == TokenIntegerLiteral ? LoadInt(pos + 2) : pos[2];
+        scan->Column = pos[1];
+        scan->Pos = pos + TokenWidthOfOrdinary(pos[0]);
+        return true;
+    }
+    if (pos[0] != TokenIdentifier)
+        return false;
+    ValueCell *cell = VisibleValue(NameInToken(pos + 2));
+    if (cell == nullptr)
+        return false;
+    TypeKind kind = cell->Type->Kind;
+    if (IsIntegerKind(kind)) {
+        *number = IntegerOperand(cell);
+        *variable = cell;
+    } else if (kind != KindMacro || !SimpleMacroNumber(cell, number)) {
+        return false;
+    } else {
+        *unconverted = true;
+    }
+    pos = PassLineEndsAt(pos + TokenWidthOfOrdinary(TokenIdentifier), &scan->Line);
+    scan->Pos = pos;
+    if (TokenReadKinds.Kinds[pos[0]] == TokenReadSpecial)
+        return false;
+    scan->Column = pos[1];
+    return true;
+}
+
+// The token at the scan's place, not read (TokenNone where it is not an ordinary one).
+inline TokenCode SimpleNextToken(const SimpleScan *scan) {
+    int16_t line = scan->Line;
+    unsigned char *pos = PassLineEndsAt(scan->Pos, &line);
+    return TokenReadKinds.Kinds[pos[0]] == TokenReadSpecial ? TokenNone : static_cast<TokenCode>(pos[0]);
+}
+
+bool ReadSimple(ParserCursor *cursor, ShortcutUse use, ShortcutResult *outcome, ValueCell **result, int32_t *number) {
+    SimpleScan scan{cursor->Pos, cursor->Line, cursor->Column};
+    int32_t value;
+    ValueCell *variable;
+    bool unconverted;
+    if (!ReadSimpleOperand(&scan, &value, &variable, &unconverted))
+        return false;
+    TokenCode op = SimpleNextToken(&scan);
+    if (EndsExpression(op)) {
+        if (unconverted && use == ShortcutUse::Cell)
+            return false;
+    } else {
+        if (!IsChainOperator(op))
+            return false;
+        scan.Pos = PassLineEndsAt(scan.Pos, &scan.Line);
+        scan.Column = scan.Pos[1];
+        scan.Pos += TokenWidthOfOrdinary(op);
+        int32_t right;
+        if (!ReadSimpleOperand(&scan, &right, &variable, &unconverted) || !EndsExpression(SimpleNextToken(&scan)) ||
+            !IntegerArithmetic(op, value, right, &value))
+            return false;
+        variable = nullptr;
+    }
+    cursor->Pos = scan.Pos;
+    cursor->Line = scan.Line;
+    cursor->Column = scan.Column;
+    if (use == ShortcutUse::Effect) {
+        *outcome = ShortcutDone;
+    } else if (use == ShortcutUse::Number) {
+        *number = value;
+        *outcome = ShortcutNumber;
+    } else {
+        ExprStackNode *top = nullptr;
+        if (variable != nullptr)
+            PushLValue(cursor, &top, variable, 0);
+        else
+            PushIntResult(cursor, &top, value);
+        *result = top->Value;
+        StackPop(top, sizeof(ExprStackNode));
+        *outcome = ShortcutCell;
+    }
+    return true;
+}
+
 }  // namespace
 
 ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
                                       ValueCell **result, int32_t *number) {
+    ShortcutResult outcome;
+    if (name == nullptr && ReadSimple(cursor, use, &outcome, result, number))
+        return outcome;
     Reader reader;
     ReaderInit(&reader, cursor, cursor);
     Operand value;
