@@ -786,8 +786,8 @@ bool SimpleMacroNumber(ValueCell *macro, int32_t *number) {
         scan->Pos = pos + TokenWidthOfOrdinary(pos[0]);
         return true;
     }
-    if (pos[0] != TokenIdentifier)
-        return false;
+    if (pos[0] != TokenIdentifier || pos[TokenWidthOfOrdinary(TokenIdentifier)] == TokenOpenParen)
+        return false;  // not a name, or a call
     ValueCell *cell = VisibleValue(NameInToken(pos + 2));
     if (cell == nullptr)
         return false;
@@ -815,28 +815,68 @@ inline TokenCode SimpleNextToken(const SimpleScan *scan) {
     return TokenReadKinds.Kinds[pos[0]] == TokenReadSpecial ? TokenNone : static_cast<TokenCode>(pos[0]);
 }
 
-bool ReadSimple(ParserCursor *cursor, ShortcutUse use, ShortcutResult *outcome, ValueCell **result, int32_t *number) {
-    SimpleScan scan{cursor->Pos, cursor->Line, cursor->Column};
-    int32_t value;
+// a [op b] up to a token that ends the expression; *variable is a lone name's cell, else null.
+[[gnu::always_inline]] inline bool ReadSimpleValue(SimpleScan *scan, int32_t *value, ValueCell **variable, bool *unconverted) {
+    if (!ReadSimpleOperand(scan, value, variable, unconverted))
+        return false;
+    TokenCode op = SimpleNextToken(scan);
+    if (EndsExpression(op))
+        return true;
+    if (!IsChainOperator(op))
+        return false;
+    scan->Pos = PassLineEndsAt(scan->Pos, &scan->Line);
+    scan->Column = scan->Pos[1];
+    scan->Pos += TokenWidthOfOrdinary(op);
+    int32_t right;
+    *unconverted = false;
+    if (!ReadSimpleOperand(scan, &right, variable, unconverted) || !EndsExpression(SimpleNextToken(scan)) ||
+        !IntegerArithmetic(op, *value, right, value))
+        return false;
+    *variable = nullptr;
+    *unconverted = false;
+    return true;
+}
+
+// After an assignable int-kind name: "=" or a compound assignment and a simple value, or a
+// postfix "++" or "--"; the number the assignment gives.
+bool ReadSimpleAssignment(SimpleScan *scan, ParserCursor *cursor, ValueCell *destination, int32_t *value) {
+    unsigned char *pos = PassLineEndsAt(scan->Pos, &scan->Line);
+    auto op = static_cast<TokenCode>(pos[0]);
+    bool step = IsStepToken(op);
+    if (!step && !IsAssignmentToken(op))
+        return false;
+    scan->Pos = pos + TokenWidthOfOrdinary(op);
+    scan->Column = pos[1];
+    if (step) {
+        if (!EndsExpression(SimpleNextToken(scan)))
+            return false;
+        *value = AssignInteger(cursor, destination, WrapAdd(IntegerOperand(destination), StepOf(op)), true);
+        return true;
+    }
     ValueCell *variable;
     bool unconverted;
-    if (!ReadSimpleOperand(&scan, &value, &variable, &unconverted))
+    if (!ReadSimpleValue(scan, value, &variable, &unconverted) ||
+        (op != TokenAssign && !IntegerArithmetic(CompoundArithmetic(op), IntegerOperand(destination), *value, value)))
         return false;
-    TokenCode op = SimpleNextToken(&scan);
-    if (EndsExpression(op)) {
-        if (unconverted && use == ShortcutUse::Cell)
+    *value = AssignInteger(cursor, destination, *value, false);
+    return true;
+}
+
+// The simple forms: at an expression's start, a [op b]; after a given int-kind name, its
+// assignment or step.
+bool ReadSimple(ParserCursor *cursor, SharedString name, ValueCell *given, ShortcutUse use, ShortcutResult *outcome,
+                ValueCell **result, int32_t *number) {
+    SimpleScan scan{cursor->Pos, cursor->Line, cursor->Column};
+    int32_t value;
+    ValueCell *variable = nullptr;
+    if (name != nullptr) {
+        if (!IsIntegerKind(given->Type->Kind) || !given->IsAssignable ||
+            !ReadSimpleAssignment(&scan, cursor, given, &value))
             return false;
     } else {
-        if (!IsChainOperator(op))
+        bool unconverted;
+        if (!ReadSimpleValue(&scan, &value, &variable, &unconverted) || (unconverted && use == ShortcutUse::Cell))
             return false;
-        scan.Pos = PassLineEndsAt(scan.Pos, &scan.Line);
-        scan.Column = scan.Pos[1];
-        scan.Pos += TokenWidthOfOrdinary(op);
-        int32_t right;
-        if (!ReadSimpleOperand(&scan, &right, &variable, &unconverted) || !EndsExpression(SimpleNextToken(&scan)) ||
-            !IntegerArithmetic(op, value, right, &value))
-            return false;
-        variable = nullptr;
     }
     cursor->Pos = scan.Pos;
     cursor->Line = scan.Line;
@@ -864,7 +904,7 @@ bool ReadSimple(ParserCursor *cursor, ShortcutUse use, ShortcutResult *outcome, 
 ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
                                       ValueCell **result, int32_t *number) {
     ShortcutResult outcome;
-    if (name == nullptr && ReadSimple(cursor, use, &outcome, result, number))
+    if ((name == nullptr || variable != nullptr) && ReadSimple(cursor, name, variable, use, &outcome, result, number))
         return outcome;
     Reader reader;
     ReaderInit(&reader, cursor, cursor);
