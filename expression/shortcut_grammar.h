@@ -1,0 +1,27 @@
+// What the shortcut readers (shortcut.cpp, shortcut_simple.cpp) know of the grammar: the
+// operators that only compute, with the general reader's precedence, and the tokens that end an
+// expression.
+#pragma once
+#include <cstdint>
+#include "lexer/tokens.h"
+
+struct ValueCell;
+
+// Indexed by token code from TokenLogicalOr to TokenPercent: the precedence of each operator
+// that only computes (the same order as the general reader's table).
+inline constexpr uint8_t ChainLevel[] = {4, 5, 6, 7, 8, 9, 9, 10, 10, 10, 10, 11, 11, 12, 12, 13, 13, 13};
+static_assert(sizeof ChainLevel == TokenPercent - TokenLogicalOr + 1);
+inline constexpr int LowestLevel = 4;
+
+inline bool IsChainOperator(TokenCode token) { return token >= TokenLogicalOr && token <= TokenPercent; }
+inline int LevelOf(TokenCode token) { return ChainLevel[token - TokenLogicalOr]; }
+
+// The tokens that end an expression read from its start with no bracket or conditional open.
+inline bool EndsExpression(TokenCode token) {
+    return token == TokenSemicolon || token == TokenComma || token == TokenCloseParen ||
+           token == TokenCloseSquare || token == TokenColon;
+}
+
+// The literal of a macro without parameters whose body is one number literal (int, char or
+// floating): its token code and inline value bytes; false for any other macro.
+bool LiteralMacroBody(ValueCell *macro, TokenCode *token, const unsigned char **value);

@@ -1,0 +1,175 @@
+// The simple forms of the expression shortcut, tried before its reader: at an expression's start
+// "a" or "a op b", after a given assignable int-kind name its assignment, compound assignment or
+// step of such a value, where a and b are int-kind variables, int or char literals or literal
+// macros and op an operator that only computes. Read straight from the token bytes, with the
+// cursor left where the general reader leaves it (after a name the line ends before the next
+// token passed, the column that token's). Tested with the shortcut.
+#include "expression/shortcut_simple.h"
+#include <cstdint>
+#include "core/data_access.h"
+#include "core/pool.h"
+#include "expression/expression.h"
+#include "expression/integer_operators.h"
+#include "expression/shortcut_grammar.h"
+#include "expression/values.h"
+#include "lexer/token_stream.h"
+#include "parser/declarations.h"
+#include "types/types.h"
+#include "types/variables.h"
+
+namespace {
+
+// The commonest expressions, "a" and "a op b" with a and b int-kind variables, int literals or
+// literal macros (not a lone one) and op an operator that only computes, read straight from the
+// tokens without the reader above: the same value, and the cursor where the general reader
+// leaves it (after a name the line ends before the next token passed, the column that token's).
+struct SimpleScan {
+    unsigned char *Pos;
+    int16_t Line;
+    uint8_t Column;
+};
+
+inline unsigned char *PassLineEndsAt(unsigned char *pos, int16_t *line) {
+    while (pos[0] == TokenEndOfLine) {
+        (*line)++;
+        pos += 2;
+    }
+    return pos;
+}
+
+// The number of a macro without parameters whose body is one int or char literal.
+bool SimpleMacroNumber(ValueCell *macro, int32_t *number) {
+    TokenCode token;
+    const unsigned char *value;
+    if (!LiteralMacroBody(macro, &token, &value) || token == TokenFloatLiteral)
+        return false;
+    *number = token == TokenIntegerLiteral ? LoadInt(value) : value[0];
+    return true;
+}
+
+// One operand at the scan's place, the scan left behind it; *variable is a name's cell, else
+// null; *unconverted for a literal macro or a char literal (0 to 255 are), whose lone value the
+// general reader keeps of its own type.
+[[gnu::always_inline]] inline bool ReadSimpleOperand(SimpleScan *scan, int32_t *number, ValueCell **variable,
+                                                     bool *unconverted) {
+    unsigned char *pos = PassLineEndsAt(scan->Pos, &scan->Line);
+    *unconverted = pos[0] == TokenCharLiteral;
+    *variable = nullptr;
+    if (pos[0] == TokenIntegerLiteral || pos[0] == TokenCharLiteral) {
+        *number = pos[0] == TokenIntegerLiteral ? LoadInt(pos + 2) : pos[2];
+        scan->Column = pos[1];
+        scan->Pos = pos + TokenWidthOfOrdinary(pos[0]);
+        return true;
+    }
+    if (pos[0] != TokenIdentifier || pos[TokenWidthOfOrdinary(TokenIdentifier)] == TokenOpenParen)
+        return false;  // not a name, or a call
+    ValueCell *cell = VisibleValue(NameInToken(pos + 2));
+    if (cell == nullptr)
+        return false;
+    TypeKind kind = cell->Type->Kind;
+    if (IsIntegerKind(kind)) {
+        *number = IntegerOperand(cell);
+        *variable = cell;
+    } else if (kind != KindMacro || !SimpleMacroNumber(cell, number)) {
+        return false;
+    } else {
+        *unconverted = true;
+    }
+    pos = PassLineEndsAt(pos + TokenWidthOfOrdinary(TokenIdentifier), &scan->Line);
+    scan->Pos = pos;
+    if (TokenReadKinds.Kinds[pos[0]] == TokenReadSpecial)
+        return false;
+    scan->Column = pos[1];
+    return true;
+}
+
+// The token at the scan's place, not read (TokenNone where it is not an ordinary one).
+inline TokenCode SimpleNextToken(const SimpleScan *scan) {
+    int16_t line = scan->Line;
+    unsigned char *pos = PassLineEndsAt(scan->Pos, &line);
+    return TokenReadKinds.Kinds[pos[0]] == TokenReadSpecial ? TokenNone : static_cast<TokenCode>(pos[0]);
+}
+
+// a [op b] up to a token that ends the expression; *variable is a lone name's cell, else null.
+[[gnu::always_inline]] inline bool ReadSimpleValue(SimpleScan *scan, int32_t *value, ValueCell **variable, bool *unconverted) {
+    if (!ReadSimpleOperand(scan, value, variable, unconverted))
+        return false;
+    TokenCode op = SimpleNextToken(scan);
+    if (EndsExpression(op))
+        return true;
+    if (!IsChainOperator(op))
+        return false;
+    scan->Pos = PassLineEndsAt(scan->Pos, &scan->Line);
+    scan->Column = scan->Pos[1];
+    scan->Pos += TokenWidthOfOrdinary(op);
+    int32_t right;
+    *unconverted = false;
+    if (!ReadSimpleOperand(scan, &right, variable, unconverted) || !EndsExpression(SimpleNextToken(scan)) ||
+        !IntegerArithmetic(op, *value, right, value))
+        return false;
+    *variable = nullptr;
+    *unconverted = false;
+    return true;
+}
+
+// After an assignable int-kind name: "=" or a compound assignment and a simple value, or a
+// postfix "++" or "--"; the number the assignment gives.
+bool ReadSimpleAssignment(SimpleScan *scan, ParserCursor *cursor, ValueCell *destination, int32_t *value) {
+    unsigned char *pos = PassLineEndsAt(scan->Pos, &scan->Line);
+    auto op = static_cast<TokenCode>(pos[0]);
+    bool step = IsStepToken(op);
+    if (!step && !IsAssignmentToken(op))
+        return false;
+    scan->Pos = pos + TokenWidthOfOrdinary(op);
+    scan->Column = pos[1];
+    if (step) {
+        if (!EndsExpression(SimpleNextToken(scan)))
+            return false;
+        *value = AssignInteger(cursor, destination, WrapAdd(IntegerOperand(destination), StepOf(op)), true);
+        return true;
+    }
+    ValueCell *variable;
+    bool unconverted;
+    if (!ReadSimpleValue(scan, value, &variable, &unconverted) ||
+        (op != TokenAssign && !IntegerArithmetic(CompoundArithmetic(op), IntegerOperand(destination), *value, value)))
+        return false;
+    *value = AssignInteger(cursor, destination, *value, false);
+    return true;
+}
+
+}  // namespace
+
+bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *given, ShortcutUse use,
+                        ShortcutResult *outcome, ValueCell **result, int32_t *number) {
+    SimpleScan scan{cursor->Pos, cursor->Line, cursor->Column};
+    int32_t value;
+    ValueCell *variable = nullptr;
+    if (name != nullptr) {
+        if (!IsIntegerKind(given->Type->Kind) || !given->IsAssignable ||
+            !ReadSimpleAssignment(&scan, cursor, given, &value))
+            return false;
+    } else {
+        bool unconverted;
+        if (!ReadSimpleValue(&scan, &value, &variable, &unconverted) || (unconverted && use == ShortcutUse::Cell))
+            return false;
+    }
+    cursor->Pos = scan.Pos;
+    cursor->Line = scan.Line;
+    cursor->Column = scan.Column;
+    if (use == ShortcutUse::Effect) {
+        *outcome = ShortcutDone;
+    } else if (use == ShortcutUse::Number) {
+        *number = value;
+        *outcome = ShortcutNumber;
+    } else {
+        ExprStackNode *top = nullptr;
+        if (variable != nullptr)
+            PushLValue(cursor, &top, variable, 0);
+        else
+            PushIntResult(cursor, &top, value);
+        *result = top->Value;
+        StackPop(top, sizeof(ExprStackNode));
+        *outcome = ShortcutCell;
+    }
+    return true;
+}

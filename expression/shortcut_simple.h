@@ -1,0 +1,14 @@
+// The simple forms of the expression shortcut (shortcut_simple.cpp).
+#pragma once
+#include <cstdint>
+#include "core/shared_strings.h"
+#include "expression/shortcut.h"
+
+struct ParserCursor;
+struct ValueCell;
+
+// The expression at the cursor (name: its first token, already read, with its visible value
+// given; or null) where it is one of the simple forms: true with the result given for the use,
+// as ReadExpressionShortcut gives it; false, nothing done, for anything else.
+bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *given, ShortcutUse use,
+                        ShortcutResult *outcome, ValueCell **result, int32_t *number);
