@@ -21,11 +21,16 @@ struct OwnedBlock {
 // Owned blocks by their first byte; they do not overlap.
 std::map<uintptr_t, OwnedBlock> OwnedBlocks;
 
-// The block the last search found; reset whenever the map changes.
-uintptr_t LastStart, LastEnd;
-bool LastReadOnly;
+// The blocks the last two searches found, newest first, so that a loop copying between two
+// blocks finds both again; reset whenever the map changes.
+struct FoundBlock {
+    uintptr_t Start;
+    uintptr_t End;  // one past the last byte
+    bool ReadOnly;
+};
+FoundBlock LastFound[2];
 
-void ForgetLastFound() { LastStart = LastEnd = 0; }
+void ForgetLastFound() { LastFound[0] = LastFound[1] = FoundBlock{0, 0, false}; }
 
 bool InLiveStack(uintptr_t start, uintptr_t end) {
     return start >= reinterpret_cast<uintptr_t>(StackShadowBase) && end <= reinterpret_cast<uintptr_t>(Pool.HeapStackTop);
@@ -48,21 +53,19 @@ bool StackRangeOwned(uintptr_t start, uintptr_t end) {
 }
 
 // The registered block that holds the whole range, if any.
-bool FindBlock(uintptr_t start, uintptr_t end, bool *readOnly) {
-    if (start >= LastStart && end <= LastEnd) {
-        *readOnly = LastReadOnly;
-        return true;
-    }
+const FoundBlock *FindBlock(uintptr_t start, uintptr_t end) {
+    for (const FoundBlock &found : LastFound)
+        if (start >= found.Start && end <= found.End)
+            return &found;
     auto after = OwnedBlocks.upper_bound(start);
     if (after == OwnedBlocks.begin())
-        return false;
+        return nullptr;
     auto block = std::prev(after);
     if (end > block->second.End)
-        return false;
-    LastStart = block->first;
-    LastEnd = block->second.End;
-    LastReadOnly = *readOnly = block->second.ReadOnly;
-    return true;
+        return nullptr;
+    LastFound[1] = LastFound[0];
+    LastFound[0] = FoundBlock{block->first, block->second.End, block->second.ReadOnly};
+    return &LastFound[0];
 }
 
 }  // namespace
@@ -113,9 +116,7 @@ void ForgetStorageAt(uintptr_t address) {
 // A string inside memory the program owns already (a buffer it passed in) stays part of that.
 void RegisterHostString(const char *text) {
     auto start = reinterpret_cast<uintptr_t>(text);
-    bool readOnly;
-    if (text == nullptr || InStackPool(start) ||
-        (OwnedBlocks.count(start) == 0 && FindBlock(start, start + 1, &readOnly)))
+    if (text == nullptr || InStackPool(start) || (OwnedBlocks.count(start) == 0 && FindBlock(start, start + 1) != nullptr))
         return;
     RegisterStorage(text, std::strlen(text) + 1, true);
 }
@@ -128,16 +129,16 @@ void ForgetAllStorage() {
 bool ProbeAccess(const void *address, int size, AccessKind *kind) {
     auto start = reinterpret_cast<uintptr_t>(address);
     uintptr_t end = start + static_cast<uintptr_t>(size > 0 ? size : 1);
-    bool readOnly = false;
     if (end < start)
         return false;
     if (InStackPool(start)) {
         *kind = AccessReadWrite;
         return StackRangeOwned(start, end);
     }
-    if (!FindBlock(start, end, &readOnly))
+    const FoundBlock *block = FindBlock(start, end);
+    if (block == nullptr)
         return false;
-    *kind = readOnly ? AccessReadOnly : AccessReadWrite;
+    *kind = block->ReadOnly ? AccessReadOnly : AccessReadWrite;
     return true;
 }
 
@@ -157,14 +158,14 @@ size_t OwnedBytesFrom(const void *address, bool forWriting) {
             end = (end / STACK_GRANULE + 1) * STACK_GRANULE;
         return static_cast<size_t>((end < top ? end : top) - start);
     }
-    bool readOnly = false;
-    if (start == 0 || !FindBlock(start, start + 1, &readOnly) || (readOnly && forWriting))
+    const FoundBlock *block = start != 0 ? FindBlock(start, start + 1) : nullptr;
+    if (block == nullptr || (block->ReadOnly && forWriting))
         return 0;
-    return static_cast<size_t>(LastEnd - start);
+    return static_cast<size_t>(block->End - start);
 }
 
 bool IsReadOnlyStorage(const void *address) {
-    bool readOnly = false;
     auto start = reinterpret_cast<uintptr_t>(address);
-    return !InStackPool(start) && FindBlock(start, start + 1, &readOnly) && readOnly;
+    const FoundBlock *block = InStackPool(start) ? nullptr : FindBlock(start, start + 1);
+    return block != nullptr && block->ReadOnly;
 }
