@@ -1,7 +1,7 @@
 // The simple forms of the expression shortcut, tried before its reader: at an expression's start
-// "a" or "a op b", after a given assignable int-kind name its assignment, compound assignment or
-// step of such a value, where a and b are int-kind variables, int or char literals or literal
-// macros and op an operator that only computes. Read straight from the token bytes, with the
+// a chain "a { op b }", after a given assignable int-kind name its assignment, compound
+// assignment or step of such a chain, where the operands are int-kind variables, int or char
+// literals or literal macros and the operators only compute. Read straight from the token bytes, with the
 // cursor left where the general reader leaves it (after a name the line ends before the next
 // token passed, the column that token's). Tested with the shortcut.
 #include "expression/shortcut_simple.h"
@@ -19,10 +19,7 @@
 
 namespace {
 
-// The commonest expressions, "a" and "a op b" with a and b int-kind variables, int literals or
-// literal macros (not a lone one) and op an operator that only computes, read straight from the
-// tokens without the reader above: the same value, and the cursor where the general reader
-// leaves it (after a name the line ends before the next token passed, the column that token's).
+// Where the simple reader stands: the cursor's place, written back only when it succeeds.
 struct SimpleScan {
     unsigned char *Pos;
     int16_t Line;
@@ -90,26 +87,81 @@ inline TokenCode SimpleNextToken(const SimpleScan *scan) {
     return TokenReadKinds.Kinds[pos[0]] == TokenReadSpecial ? TokenNone : static_cast<TokenCode>(pos[0]);
 }
 
-// a [op b] up to a token that ends the expression; *variable is a lone name's cell, else null.
-[[gnu::always_inline]] inline bool ReadSimpleValue(SimpleScan *scan, int32_t *value, ValueCell **variable, bool *unconverted) {
+// Longer chains are left to the shortcut's reader.
+constexpr int MaxChainOperands = 6;
+
+// Operands and pending operators of a chain, applied by precedence, left to right.
+struct SimpleChain {
+    int32_t Values[MaxChainOperands];
+    TokenCode Operators[MaxChainOperands];
+    int ValueCount = 0;
+    int OperatorCount = 0;
+
+    // False for a division or remainder by zero: the general reader decides whether it is
+    // evaluated at all ("&&" and "||") and reports it.
+    bool ApplyDownTo(int level) {
+        while (OperatorCount > 0 && LevelOf(Operators[OperatorCount - 1]) >= level) {
+            TokenCode op = Operators[--OperatorCount];
+            int32_t right = Values[--ValueCount];
+            if (!IntegerArithmetic(op, Values[ValueCount - 1], right, &Values[ValueCount - 1]))
+                return false;
+        }
+        return true;
+    }
+};
+
+// Takes the operator the scan stands on and the operand after it; *next is the token after that.
+[[gnu::always_inline]] inline bool ReadSimpleStep(SimpleScan *scan, TokenCode op, int32_t *operand, TokenCode *next) {
+    scan->Pos = PassLineEndsAt(scan->Pos, &scan->Line);
+    scan->Column = scan->Pos[1];
+    scan->Pos += TokenWidthOfOrdinary(op);
+    ValueCell *variable;
+    bool unconverted;
+    if (!ReadSimpleOperand(scan, operand, &variable, &unconverted))
+        return false;
+    *next = SimpleNextToken(scan);
+    return true;
+}
+
+// The rest of a chain of three operands or more: the first two and the operator between them
+// are read, the scan stands on the next operator.
+bool ReadSimpleChain(SimpleScan *scan, int32_t first, TokenCode firstOp, int32_t second, TokenCode op, int32_t *value) {
+    SimpleChain chain;
+    chain.Values[0] = first;
+    chain.Operators[0] = firstOp;
+    chain.Values[1] = second;
+    chain.ValueCount = 2;
+    chain.OperatorCount = 1;
+    do {
+        if (!IsChainOperator(op) || chain.ValueCount == MaxChainOperands || !chain.ApplyDownTo(LevelOf(op)))
+            return false;
+        chain.Operators[chain.OperatorCount++] = op;
+        if (!ReadSimpleStep(scan, op, &chain.Values[chain.ValueCount++], &op))
+            return false;
+    } while (!EndsExpression(op));
+    if (!chain.ApplyDownTo(0))
+        return false;
+    *value = chain.Values[0];
+    return true;
+}
+
+// a { op b } up to a token that ends the expression; *variable is a lone name's cell, else null.
+[[gnu::always_inline]] inline bool ReadSimpleValue(SimpleScan *scan, int32_t *value, ValueCell **variable,
+                                                   bool *unconverted) {
     if (!ReadSimpleOperand(scan, value, variable, unconverted))
         return false;
     TokenCode op = SimpleNextToken(scan);
     if (EndsExpression(op))
         return true;
-    if (!IsChainOperator(op))
-        return false;
-    scan->Pos = PassLineEndsAt(scan->Pos, &scan->Line);
-    scan->Column = scan->Pos[1];
-    scan->Pos += TokenWidthOfOrdinary(op);
-    int32_t right;
-    *unconverted = false;
-    if (!ReadSimpleOperand(scan, &right, variable, unconverted) || !EndsExpression(SimpleNextToken(scan)) ||
-        !IntegerArithmetic(op, *value, right, value))
-        return false;
     *variable = nullptr;
     *unconverted = false;
-    return true;
+    int32_t right;
+    TokenCode next;
+    if (!IsChainOperator(op) || !ReadSimpleStep(scan, op, &right, &next))
+        return false;
+    if (!EndsExpression(next))
+        return ReadSimpleChain(scan, *value, op, right, next, value);
+    return IntegerArithmetic(op, *value, right, value);
 }
 
 // After an assignable int-kind name: "=" or a compound assignment and a simple value, or a
