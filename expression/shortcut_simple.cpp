@@ -24,7 +24,13 @@ struct SimpleScan {
     unsigned char *Pos;
     int16_t Line;
     uint8_t Column;
+    int Depth = 0;  // indexes open
 };
+
+// Deeper indexes are left to the shortcut's reader.
+constexpr int MaxIndexDepth = 3;
+
+bool ReadSimpleElement(SimpleScan *scan, ValueCell *array, ValueCell *element);
 
 inline unsigned char *PassLineEndsAt(unsigned char *pos, int16_t *line) {
     while (pos[0] == TokenEndOfLine) {
@@ -44,9 +50,26 @@ bool SimpleMacroNumber(ValueCell *macro, int32_t *number) {
     return true;
 }
 
-// One operand at the scan's place, the scan left behind it; *variable is a name's cell, else
-// null; *unconverted for a literal macro or a char literal (0 to 255 are), whose lone value the
-// general reader keeps of its own type.
+// After a name, as the general reader looks after one: the line ends before the next token
+// passed, the column that token's; false where it is not an ordinary token.
+inline bool PassAfterName(SimpleScan *scan, unsigned char *next) {
+    next = PassLineEndsAt(next, &scan->Line);
+    scan->Pos = next;
+    if (TokenReadKinds.Kinds[next[0]] == TokenReadSpecial)
+        return false;
+    scan->Column = next[1];
+    return true;
+}
+
+// An array of an int kind, indexed.
+bool IsIntArray(const ValueCell *cell) {
+    return cell->Type->Kind == KindArray && IsIntegerKind(cell->Type->Parent->Kind);
+}
+
+// One operand at the scan's place, the scan left behind it: an int-kind name, an int or char
+// literal, a literal macro or an element of an int-kind array. *variable is a name's cell,
+// else null; *unconverted for a literal macro, a char literal (0 to 255 are) or an element,
+// whose lone value the general reader keeps of its own kind.
 [[gnu::always_inline]] inline bool ReadSimpleOperand(SimpleScan *scan, int32_t *number, ValueCell **variable,
                                                      bool *unconverted) {
     unsigned char *pos = PassLineEndsAt(scan->Pos, &scan->Line);
@@ -63,20 +86,21 @@ bool SimpleMacroNumber(ValueCell *macro, int32_t *number) {
     ValueCell *cell = VisibleValue(NameInToken(pos + 2));
     if (cell == nullptr)
         return false;
+    if (!PassAfterName(scan, pos + TokenWidthOfOrdinary(TokenIdentifier)))
+        return false;
     TypeKind kind = cell->Type->Kind;
     if (IsIntegerKind(kind)) {
         *number = IntegerOperand(cell);
         *variable = cell;
-    } else if (kind != KindMacro || !SimpleMacroNumber(cell, number)) {
-        return false;
-    } else {
-        *unconverted = true;
+        return true;
     }
-    pos = PassLineEndsAt(pos + TokenWidthOfOrdinary(TokenIdentifier), &scan->Line);
-    scan->Pos = pos;
-    if (TokenReadKinds.Kinds[pos[0]] == TokenReadSpecial)
+    *unconverted = true;
+    if (kind == KindMacro)
+        return SimpleMacroNumber(cell, number);
+    ValueCell element;
+    if (!IsIntArray(cell) || !ReadSimpleElement(scan, cell, &element))
         return false;
-    scan->Column = pos[1];
+    *number = IntegerOperand(&element);
     return true;
 }
 
@@ -164,6 +188,34 @@ bool ReadSimpleChain(SimpleScan *scan, int32_t first, TokenCode firstOp, int32_t
     return IntegerArithmetic(op, *value, right, value);
 }
 
+// array "[" chain "]", the scan on the '[': the element as a cell over the array's storage,
+// assignable where the array is. The index must lie inside the array's length, so the element
+// is the array's own storage and no access check can fail.
+bool ReadSimpleElement(SimpleScan *scan, ValueCell *array, ValueCell *element) {
+    if (scan->Pos[0] != TokenOpenSquare || scan->Depth >= MaxIndexDepth)
+        return false;
+    scan->Pos += TokenWidthOfOrdinary(TokenOpenSquare);
+    scan->Depth++;
+    int32_t index;
+    ValueCell *variable;
+    bool unconverted;
+    bool read = ReadSimpleValue(scan, &index, &variable, &unconverted);
+    scan->Depth--;
+    TypeDesc *type = array->Type;
+    if (!read || index < 0 || index >= type->ElementCount)
+        return false;
+    unsigned char *close = PassLineEndsAt(scan->Pos, &scan->Line);
+    if (close[0] != TokenCloseSquare)
+        return false;
+    scan->Column = close[1];
+    scan->Pos = close + TokenWidthOfOrdinary(TokenCloseSquare);
+    *element = ValueCell{};
+    element->Type = type->Parent;
+    element->Data = array->Data + static_cast<ptrdiff_t>(index) * type->Parent->Size;
+    element->IsAssignable = array->IsAssignable;
+    return true;
+}
+
 // After an assignable int-kind name: "=" or a compound assignment and a simple value, or a
 // postfix "++" or "--"; the number the assignment gives.
 bool ReadSimpleAssignment(SimpleScan *scan, ParserCursor *cursor, ValueCell *destination, int32_t *value) {
@@ -197,8 +249,15 @@ bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *give
     int32_t value;
     ValueCell *variable = nullptr;
     if (name != nullptr) {
-        if (!IsIntegerKind(given->Type->Kind) || !given->IsAssignable ||
-            !ReadSimpleAssignment(&scan, cursor, given, &value))
+        ValueCell element;
+        ValueCell *destination = given;
+        if (IsIntArray(given)) {
+            if (!PassAfterName(&scan, scan.Pos) || !ReadSimpleElement(&scan, given, &element))
+                return false;
+            destination = &element;
+        }
+        if (!IsIntegerKind(destination->Type->Kind) || !destination->IsAssignable ||
+            !ReadSimpleAssignment(&scan, cursor, destination, &value))
             return false;
     } else {
         bool unconverted;
