@@ -105,12 +105,18 @@ int ReadArguments(ParserCursor *cursor, CallArguments *call) {
         if (call->SlotTypes != nullptr && count < call->Declared && count == call->Slots)
             call->Cells[call->Slots++] = NewSlot(cursor, call->SlotTypes[count]);
         ValueCell *argument;
-        bool present = ExpressionParse(cursor, &argument);
-        if (present) {
-            if (call->Cells != nullptr)
-                TakeArgument(cursor, call, count, argument);
+        int32_t number;
+        bool isNumber = false;
+        bool toInteger = call->Cells != nullptr && call->SlotTypes != nullptr && count < call->Declared &&
+                         IsIntegerKind(call->SlotTypes[count]->Kind);
+        bool present = toInteger ? ExpressionParseToInteger(cursor, &argument, &number, &isNumber)
+                                 : ExpressionParse(cursor, &argument);
+        if (isNumber)
+            StoreIntegerValue(call->Cells[count], number);  // an int into an int slot converts so
+        else if (present && call->Cells != nullptr)
+            TakeArgument(cursor, call, count, argument);
+        if (present)
             count++;
-        }
         TokenCode token = GetToken(cursor, nullptr, true);
         if (token == TokenCloseParen)
             return count;

@@ -507,6 +507,17 @@ void ExpressionRunAfterName(ParserCursor *cursor, SharedString name, ValueCell *
         ValuePop(cursor, value);
 }
 
+bool ExpressionParseToInteger(ParserCursor *cursor, ValueCell **result, int32_t *number, bool *isNumber) {
+    *isNumber = false;
+    if (ShortcutApplies(cursor)) {
+        ShortcutResult shortcut = ReadExpressionShortcut(cursor, nullptr, nullptr, ShortcutUse::Integer, result, number);
+        *isNumber = shortcut == ShortcutNumber;
+        if (shortcut != ShortcutDeclined)
+            return true;
+    }
+    return ReadGeneral(cursor, nullptr, nullptr, result);
+}
+
 int32_t ParseIntegerExpression(ParserCursor *cursor) {
     ValueCell *value = nullptr;
     int32_t number = 0;

@@ -31,6 +31,9 @@ bool ExpressionParseAfterName(ParserCursor *cursor, SharedString name, ValueCell
 // for its effects, nothing left on the stack.
 void ExpressionRunAfterName(ParserCursor *cursor, SharedString name, ValueCell *variable);
 int32_t ParseIntegerExpression(ParserCursor *cursor);
+// ExpressionParse for a place that takes an int (an int parameter's argument): where the value
+// is of an int kind it may come as *number with nothing left on the stack (*isNumber).
+bool ExpressionParseToInteger(ParserCursor *cursor, ValueCell **result, int32_t *number, bool *isNumber);
 void ExpressionStackPushOperator(ParserCursor *cursor, ExprStackNode **top, OperatorOrder order, TokenCode token, int level);
 void ExpressionStackCollapse(ParserCursor *cursor, ExprStackNode **top, int targetLevel, int *ignoreLevel);
 void PushMemberOf(ParserCursor *cursor, ExprStackNode **top, TokenCode token);

@@ -315,7 +315,8 @@ ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, V
     cursor->Column = reader.Column;
     if (use == ShortcutUse::Effect)
         return ShortcutDone;
-    if (use == ShortcutUse::Number && (IsIntClass(value) || IsDouble(value))) {
+    if ((use == ShortcutUse::Number && (IsIntClass(value) || IsDouble(value))) ||
+        (use == ShortcutUse::Integer && IsIntClass(value))) {
         *number = IntOf(&value);
         return ShortcutNumber;
     }

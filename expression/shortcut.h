@@ -11,6 +11,7 @@ enum class ShortcutUse : uint8_t {
     Cell,    // takes the cell the general reader would leave
     Effect,  // runs it for its effects only
     Number,  // reads it as an int, where it is a number
+    Integer, // reads it as an int, where it is of an int kind (an int parameter's argument)
 };
 
 enum ShortcutResult : uint8_t {

@@ -269,7 +269,7 @@ bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *give
     cursor->Column = scan.Column;
     if (use == ShortcutUse::Effect) {
         *outcome = ShortcutDone;
-    } else if (use == ShortcutUse::Number) {
+    } else if (use == ShortcutUse::Number || use == ShortcutUse::Integer) {
         *number = value;
         *outcome = ShortcutNumber;
     } else {

@@ -113,6 +113,11 @@ int32_t AssignInteger(ParserCursor *cursor, ValueCell *destination, int32_t valu
     if (!destination->IsAssignable)
         ErrorAtCursor(cursor, "can't assign to this");
     int32_t result = returnOld ? ReadInteger(destination) : value;
+    StoreIntegerValue(destination, value);
+    return result;
+}
+
+void StoreIntegerValue(ValueCell *destination, int32_t value) {
     switch (destination->Type->Kind) {
     case KindInt:
     case KindLong:
@@ -130,7 +135,6 @@ int32_t AssignInteger(ParserCursor *cursor, ValueCell *destination, int32_t valu
     default:
         break;  // callers store only into integer kinds
     }
-    return result;
 }
 
 #ifndef TARVO_INTEGER_ONLY

@@ -17,6 +17,8 @@ double ReadDouble(ValueCell *value);
 #endif
 
 int32_t AssignInteger(ParserCursor *cursor, ValueCell *destination, int32_t value, bool returnOld);
+// Stores the number into a cell of an int kind, narrowed to its width (nothing for other kinds).
+void StoreIntegerValue(ValueCell *destination, int32_t value);
 #ifndef TARVO_INTEGER_ONLY
 double AssignDouble(ParserCursor *cursor, ValueCell *destination, double value);
 #endif
