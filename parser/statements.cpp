@@ -250,14 +250,14 @@ namespace {
 
 // Where the tokens were parsed whole before (a function body), the statements of a block that
 // cannot take effect in the cursor's mode are passed without being read: they can report
-// nothing new. In these modes the rest of the block is only parsed; a case search passes the
-// simple statements up to the next label.
-void PassStatementsWithoutEffect(ParserCursor *cursor) {
+// nothing new. In these modes the rest of the block (blockStart: behind its '{') is only
+// parsed; a case search passes the simple statements up to the next label.
+void PassStatementsWithoutEffect(ParserCursor *cursor, const CursorPlace &blockStart) {
     switch (cursor->CurrentMode) {
     case ModeSkip:
     case ModeBreak:
     case ModeContinue:
-    case ModeReturn: PassBlockStatements(cursor, false); break;
+    case ModeReturn: PassRestOfBlock(cursor, blockStart); break;
     case ModeCaseSearch: PassBlockStatements(cursor, true); break;
     default: break;
     }
@@ -269,12 +269,13 @@ void PassStatementsWithoutEffect(ParserCursor *cursor) {
 ExecMode InterpretBlock(ParserCursor *cursor, bool absorbOpenBrace, bool condition) {
     if (absorbOpenBrace)
         ExpectToken(cursor, TokenOpenBrace, "'{' expected");
+    CursorPlace start = CursorPlaceOf(cursor);
     ExecMode saved = cursor->CurrentMode;
     bool skipped = saved == ModeSkip || !condition;
     if (skipped)
         cursor->CurrentMode = ModeSkip;
     do
-        PassStatementsWithoutEffect(cursor);
+        PassStatementsWithoutEffect(cursor, start);
     while (InterpretStatement(cursor, true) == StatementParsed);
     if (skipped)
         cursor->CurrentMode = saved;

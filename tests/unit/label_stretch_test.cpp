@@ -60,13 +60,13 @@ TEST_F(LabelStretchTest, RecordsAndPassesAgreeWithReading) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Text);
         ParserCursor label = AtFirstLabel(c.Text);
-        LabelStretch stretch = LabelStretchAt(label.Pos, ToNextLabel);
+        Stretch stretch = StretchAt(label.Pos, ToNextLabel);
         EXPECT_EQ(stretch.Flags, c.Flags);
         if (c.Flags != 0) {
             EXPECT_EQ(label.Pos[LABEL_TOKEN_BYTES + stretch.Length], c.Stop);
         }
 
-        LabelStretch toEnd = LabelStretchAt(label.Pos, ToBlockEnd);
+        Stretch toEnd = StretchAt(label.Pos, ToBlockEnd);
         EXPECT_EQ(toEnd.Flags, c.EndPassable ? StretchPassable : 0);
         if (c.EndPassable) {
             EXPECT_EQ(label.Pos[LABEL_TOKEN_BYTES + toEnd.Length], TokenCloseBrace);
@@ -108,7 +108,7 @@ TEST_F(LabelStretchTest, LabelsNestedTooDeepForARecordAreScanned) {
         text += "}";
     text += " b";
     ParserCursor label = AtFirstLabel(text.c_str());
-    EXPECT_EQ(LabelStretchAt(label.Pos, ToNextLabel).Flags, 0);
+    EXPECT_EQ(StretchAt(label.Pos, ToNextLabel).Flags, 0);
     ParserCursor passed = label;
     EXPECT_TRUE(PassBlockStatements(&passed, false));
     ExpectReadTo(label, passed);
@@ -125,10 +125,10 @@ TEST_F(LabelStretchTest, ACopyKeepsOnlyTheRecordsWhoseStopItHolds) {
         GetRawToken(&end, nullptr, true);
 
     unsigned char *upToStop = CopyTokens(&start, &secondLabel);
-    EXPECT_EQ(LabelStretchAt(upToStop, ToNextLabel).Flags, 0);
+    EXPECT_EQ(StretchAt(upToStop, ToNextLabel).Flags, 0);
     unsigned char *whole = CopyTokens(&start, &end);
-    EXPECT_EQ(LabelStretchAt(whole, ToNextLabel).Flags, StretchPassable | StretchSearchable);
-    LabelStretch second = LabelStretchAt(whole + (secondLabel.Pos - start.Pos), ToNextLabel);
+    EXPECT_EQ(StretchAt(whole, ToNextLabel).Flags, StretchPassable | StretchSearchable);
+    Stretch second = StretchAt(whole + (secondLabel.Pos - start.Pos), ToNextLabel);
     EXPECT_EQ(second.Flags, StretchPassable | StretchSearchable);
     HeapFree(upToStop);
     HeapFree(whole);
