@@ -1,8 +1,9 @@
 // Passing statements of a function body without reading them: what the scan makes of each token
-// code, and the record the tokeniser leaves in every case and default token about two stretches
-// of tokens from behind the label token: up to the next case or default of the same block (or the
-// block's '}'), and up to the block's '}'. The record is a fact about the text, as a bracket's
-// partner is; with it a search goes label to label, and the rest of a switch body is one jump.
+// code, and the records the tokeniser leaves in every '{', case and default token about stretches
+// of tokens from behind that token: a '{' of the stretch up to its '}', a label of the stretches
+// up to the next case or default of the same block (or the block's '}') and up to the block's
+// '}'. A record is a fact about the text, as a bracket's partner is; with them a search goes label
+// to label, and a skipped block or the rest of a block after a break or return is one jump.
 // Recorded in label_stretches.cpp, used by token_stream.cpp. Tested in
 // tests/unit/label_stretch_test.cpp.
 #pragma once
@@ -66,39 +67,40 @@ inline bool PassRefusedAt(const unsigned char *pos) {
 }
 
 // A stretch's flags. Passable: no token of the stretch stops a scan, so one that passes
-// statements without looking for labels may jump to the stop. Searchable: besides, no label
-// stands in the stretch at any depth and no loop (a loop counts its passes even while it is only
-// parsed), so a case search that did not match the label may jump to the stop.
+// statements without looking for labels may jump to the stop. Searchable (labels only): besides,
+// no label stands in the stretch at any depth and no loop (a loop counts its passes even while it
+// is only parsed), so a case search that did not match the label may jump to the stop.
 enum : uint8_t {
     StretchPassable = 1,
     StretchSearchable = 2,
 };
 
-struct LabelStretch {
-    uint32_t Length;     // bytes from behind the label token to the stop
+struct Stretch {
+    uint32_t Length;     // bytes from behind the recording token to the stop
     uint16_t Lines;      // line ends in between
-    uint8_t LastColumn;  // column byte of the last token before the stop (the label's when none)
+    uint8_t LastColumn;  // column byte of the last token before the stop (the recording token's when none)
     uint8_t Flags;       // none where the stop is unknown: a directive or a buffer end comes first
 };
 
-// A label's record holds two stretches: to the next label of its block (or the block's '}'),
-// for a search, and to the block's '}', for passing the rest of the block.
-enum LabelReach : int {
-    ToNextLabel = 0,
-    ToBlockEnd = 1,
+// A '{' records one stretch, to its '}'. A label records two: to its block's '}', for passing
+// the rest of the block, and to the next label of its block (or the block's '}'), for a search.
+enum StretchReach : int {
+    ToBlockEnd = 0,
+    ToNextLabel = 1,
 };
-static_assert(2 * sizeof(LabelStretch) == LABEL_RECORD_BYTES);
+static_assert(sizeof(Stretch) == BRACE_RECORD_BYTES && 2 * sizeof(Stretch) == LABEL_RECORD_BYTES);
 
 constexpr int LABEL_TOKEN_BYTES = 2 + LABEL_RECORD_BYTES;
+constexpr int BRACE_TOKEN_BYTES = 2 + BRACE_RECORD_BYTES;
 
-// A stretch from the record of the label token at label.
-inline LabelStretch LabelStretchAt(const unsigned char *label, LabelReach reach) {
-    LabelStretch stretch;
-    std::memcpy(&stretch, label + 2 + reach * sizeof stretch, sizeof stretch);
+// A stretch from the record of the label or '{' token at token.
+inline Stretch StretchAt(const unsigned char *token, StretchReach reach) {
+    Stretch stretch;
+    std::memcpy(&stretch, token + 2 + reach * sizeof stretch, sizeof stretch);
     return stretch;
 }
 
 // Writes the records of a text's new token buffer, where the tokeniser left them zero.
-void RecordLabelStretches(unsigned char *tokens);
+void RecordStretches(unsigned char *tokens);
 // A copy of byteCount bytes of a buffer keeps only the records whose stop it holds.
 void DropStretchesBeyond(unsigned char *copy, int byteCount);

@@ -151,16 +151,17 @@ bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel) {
             pos += 2;
             continue;
         }
-        if (kind == PassLabel && !toNextLabel) {
-            // The rest of a switch body: to its '}' at once, else to the next label, where the
-            // record allows it.
-            LabelStretch stretch = LabelStretchAt(pos, ToBlockEnd);
-            if (!(stretch.Flags & StretchPassable))
-                stretch = LabelStretchAt(pos, ToNextLabel);
+        if ((kind == PassLabel || kind == PassOpenBrace) && !toNextLabel) {
+            // A nested block to its '}', the rest of a switch body from a label to its '}' at
+            // once, else to the next label, where the record allows it.
+            Stretch stretch = StretchAt(pos, ToBlockEnd);
+            if (kind == PassLabel && !(stretch.Flags & StretchPassable))
+                stretch = StretchAt(pos, ToNextLabel);
             if (stretch.Flags & StretchPassable) {
                 column = stretch.LastColumn;
                 line += stretch.Lines;
-                pos += LABEL_TOKEN_BYTES + stretch.Length;
+                pos += PassTokens.Widths[code] + stretch.Length;
+                depth += kind == PassOpenBrace;  // the nested block's '}' is passed below
                 continue;
             }
         }
@@ -190,12 +191,33 @@ bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel) {
     return true;
 }
 
+bool PassRestOfBlock(ParserCursor *cursor, const CursorPlace &blockStart) {
+    if (!cursor->ReadBefore || cursor->FileName == EmptyString || cursor->IfTakenDepth < cursor->IfDepth)
+        return false;
+    const unsigned char *brace = blockStart.Pos - BRACE_TOKEN_BYTES;
+    INTERNAL_CHECK("lex", brace[0] == TokenOpenBrace);
+    Stretch block = StretchAt(brace, ToBlockEnd);
+    auto from = reinterpret_cast<uintptr_t>(blockStart.Pos), at = reinterpret_cast<uintptr_t>(cursor->Pos);
+    if (!(block.Flags & StretchPassable) || at < from || at - from >= block.Length)
+        return PassBlockStatements(cursor, false);
+    // The cursor read the block's tokens up to here, so its line is the '{''s and the line ends
+    // in between. The last token before the '}' is passed unless only line ends are left.
+    unsigned char *pos = cursor->Pos, *stop = blockStart.Pos + block.Length;
+    while (pos[0] == TokenEndOfLine)
+        pos += 2;
+    if (pos != stop)
+        cursor->Column = block.LastColumn;
+    cursor->Pos = stop;
+    cursor->Line = static_cast<int16_t>(blockStart.Line + block.Lines);
+    return true;
+}
+
 bool PassToNextCase(ParserCursor *cursor, const CursorPlace &labelEnd) {
     if (!cursor->ReadBefore || cursor->FileName == EmptyString)
         return false;
     const unsigned char *label = labelEnd.Pos - LABEL_TOKEN_BYTES;
     INTERNAL_CHECK("lex", label[0] == TokenKeywordCase);
-    LabelStretch stretch = LabelStretchAt(label, ToNextLabel);
+    Stretch stretch = StretchAt(label, ToNextLabel);
     // The label's value was read within the stretch unless a macro took the reader elsewhere.
     auto from = reinterpret_cast<uintptr_t>(labelEnd.Pos), at = reinterpret_cast<uintptr_t>(cursor->Pos);
     if (!(stretch.Flags & StretchSearchable) || at < from || at - from > stretch.Length)

@@ -110,20 +110,20 @@ constexpr TokenReadTable MakeTokenReadTable() {
 }
 inline constexpr TokenReadTable TokenReadKinds = MakeTokenReadTable();
 
-// The inline bytes of the tokens that have any (TokenIdentifier .. TokenKeywordDefault: values
-// and label records), one byte each: readers compute a token's width from its code instead of
+// The inline bytes of the tokens that have any (TokenIdentifier .. TokenOpenBrace: values and
+// stretch records), one byte each: readers compute a token's width from its code instead of
 // loading it, since the next read waits for the position this one leaves.
 constexpr uint64_t PackTokenInlineSizes() {
     uint64_t packed = 0;
-    for (int code = TokenKeywordDefault; code >= TokenIdentifier; code--)
+    for (int code = TokenOpenBrace; code >= TokenIdentifier; code--)
         packed = packed << 8 | static_cast<uint64_t>(TokenValueSize(static_cast<TokenCode>(code)));
     return packed;
 }
-constexpr unsigned INLINE_BYTES_TOKEN_COUNT = TokenKeywordDefault - TokenIdentifier + 1;
+constexpr unsigned INLINE_BYTES_TOKEN_COUNT = TokenOpenBrace - TokenIdentifier + 1;
 static_assert(INLINE_BYTES_TOKEN_COUNT <= 8);
 constexpr bool InlineBytesOnlyInPackedRange() {
     for (int code = 0; code < TokenCodeCount; code++)
-        if (TokenValueSize(static_cast<TokenCode>(code)) > 0 && (code < TokenIdentifier || code > TokenKeywordDefault))
+        if (TokenValueSize(static_cast<TokenCode>(code)) > 0 && (code < TokenIdentifier || code > TokenOpenBrace))
             return false;
     return true;
 }
@@ -257,12 +257,16 @@ inline bool LookAtOperandBeforeColon(const ParserCursor *cursor, TokenCode *toke
 
 TokenCode PeekRawToken(ParserCursor *cursor);
 // In tokens read before (cursor->ReadBefore), passes the rest of the block the cursor is in, up
-// to its closing '}', by matching braces (from a label at once to the '}' or the next label where
-// its record allows it); or, with toNextLabel, the simple statements up to the next "case" or
-// "default" of this block (or its '}'), giving up at a '{' or a word that begins a compound
-// statement. False (the cursor unchanged) where it cannot be done so: an interactive cursor, a
-// directive or the end of the buffer on the way.
+// to its closing '}', by matching braces (a nested block at once to its '}', from a label at once
+// to the '}' or the next label, where their records allow it); or, with toNextLabel, the simple
+// statements up to the next "case" or "default" of this block (or its '}'), giving up at a '{' or
+// a word that begins a compound statement. False (the cursor unchanged) where it cannot be done
+// so: an interactive cursor, a directive or the end of the buffer on the way.
 bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel);
+// PassBlockStatements(cursor, false) from a statement of the block whose '{' the cursor read
+// (blockStart: where it stood right behind it): one jump to the '}' where the '{' record allows
+// it, leaving the cursor as the scan would.
+bool PassRestOfBlock(ParserCursor *cursor, const CursorPlace &blockStart);
 // In tokens read before, after a case label that a search did not match (labelEnd: where the
 // cursor stood right behind the case token): passes the rest of the label's stretch, up to the
 // next label of its block or the block's '}', where nothing in it can end the search or take

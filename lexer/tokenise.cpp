@@ -1,7 +1,7 @@
 // The one-pass tokeniser: a text becomes a token buffer of code byte, column byte and inline
-// value (or a label's record) per token, ending with TokenEndOfSource. This file builds the
+// value (or a stretch record) per token, ending with TokenEndOfSource. This file builds the
 // buffer and scans words, operators, white space and comments, and tracks the #define / #include
-// line states; numbers and literals are in scan_literals.cpp, the label records are written by
+// line states; numbers and literals are in scan_literals.cpp, the stretch records are written by
 // label_stretches.cpp. It never reads a token buffer (token_stream.cpp does).
 // Tested in tests/unit/tokenise_test.cpp and tests/programs/lexer/.
 #include <climits>
@@ -76,7 +76,7 @@ void WriteToken(TokenScratch *scratch, TokenCode token, uint8_t columnByte, cons
     if (TokenHasValue(token))
         std::memcpy(out + 2, value->Data, valueSize);
     else
-        std::memset(out + 2, 0, valueSize);  // a label's record, written once the text is read
+        std::memset(out + 2, 0, valueSize);  // a stretch record, written once the text is read
     scratch->MemUsed += 2 + valueSize;
 }
 
@@ -101,7 +101,7 @@ unsigned char *TokeniseState(SourceScanner *scanner, int *byteCount) {
     if (tokens == nullptr)
         ErrorAtLexer(scanner, "out of memory");
     std::memcpy(tokens, scratch.Start, static_cast<size_t>(MemUsed));
-    RecordLabelStretches(tokens);
+    RecordStretches(tokens);
     if (scratch.OnHeap)
         HeapFree(scratch.Start);
     else

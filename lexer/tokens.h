@@ -1,14 +1,16 @@
 // The token codes. The numbering is fixed: the operator table is indexed by codes 0 to 44,
 // declaration dispatch tests the range of type words, the tokens with inline bytes stand
-// together (45 to 51) for the readers' width computation, and token buffers store the number.
+// together (45 to 52) for the readers' width computation, and token buffers store the number.
 #pragma once
 #include <cstdint>
 
 // The tokeniser records in each case and default token where the next label of its block (or
-// the block's '}') and the block's '}' are and what lies between: lexer/label_stretch.h.
+// the block's '}') and the block's '}' are and what lies between, and in each '{' the same of its
+// '}': lexer/label_stretch.h.
 constexpr int LABEL_RECORD_BYTES = 16;
+constexpr int BRACE_RECORD_BYTES = 8;
 
-// X(name, inline bytes in a token buffer: a value, or the stretch record of a label)
+// X(name, inline bytes in a token buffer: a value, or the stretch record of a label or a '{')
 #define TARVO_TOKEN_LIST(X)                                                                        \
     X(TokenNone, 0) X(TokenComma, 0) X(TokenAssign, 0) X(TokenPlusAssign, 0)                       \
     X(TokenMinusAssign, 0) X(TokenStarAssign, 0) X(TokenSlashAssign, 0) X(TokenPercentAssign, 0)   \
@@ -24,7 +26,7 @@ constexpr int LABEL_RECORD_BYTES = 16;
     X(TokenIdentifier, sizeof(void *)) X(TokenIntegerLiteral, 4) X(TokenFloatLiteral, 8)           \
     X(TokenStringLiteral, sizeof(void *)) X(TokenCharLiteral, 1)                                   \
     X(TokenKeywordCase, LABEL_RECORD_BYTES) X(TokenKeywordDefault, LABEL_RECORD_BYTES)             \
-    X(TokenOpenBrace, 0) X(TokenCloseBrace, 0)                                                     \
+    X(TokenOpenBrace, BRACE_RECORD_BYTES) X(TokenCloseBrace, 0)                                    \
     X(TokenKeywordInt, 0) X(TokenKeywordChar, 0) X(TokenKeywordFloat, 0) X(TokenKeywordDouble, 0)  \
     X(TokenKeywordVoid, 0) X(TokenKeywordEnum, 0) X(TokenKeywordLong, 0) X(TokenKeywordSigned, 0)  \
     X(TokenKeywordShort, 0) X(TokenKeywordStatic, 0) X(TokenKeywordAuto, 0)                        \
@@ -48,7 +50,7 @@ enum TokenCode : uint8_t {
 
 static_assert(TokenComma == 1 && TokenQuestion == 13 && TokenAmpersand == 19);
 static_assert(TokenSizeof == 37 && TokenCast == 38 && TokenOpenParen == 43 && TokenCloseParen == 44);
-static_assert(TokenIdentifier == 45 && TokenCharLiteral == 49 && TokenKeywordDefault == 51);
+static_assert(TokenIdentifier == 45 && TokenCharLiteral == 49 && TokenOpenBrace == 52);
 static_assert(TokenKeywordInt == 54 && TokenKeywordUnsigned == 69 && TokenKeywordTypedef == 70);
 static_assert(TokenKeywordReturn == 82 && TokenDirectiveDefine == 83 && TokenDirectiveEndif == 89);
 static_assert(TokenMacroOpenParen == 92 && TokenEndOfSource == 93 && TokenEndOfFunction == 95);

@@ -250,13 +250,16 @@ namespace {
 
 // Where the tokens were parsed whole before (a function body), the statements of a block that
 // cannot take effect in the cursor's mode are passed without being read: they can report
-// nothing new. Outside execution and a label search the rest of the block is only parsed; a
-// case search passes the simple statements up to the next label.
-void PassStatementsWithoutEffect(ParserCursor *cursor) {
+// nothing new. Outside execution and a label search the rest of the block (blockStart: behind
+// its '{') is only parsed; a case search passes the simple statements up to the next label.
+void PassStatementsWithoutEffect(ParserCursor *cursor, const CursorPlace &blockStart) {
     ExecMode mode = cursor->CurrentMode;
     if (mode == ModeExecute || mode == ModeGoto) [[likely]]
         return;
-    PassBlockStatements(cursor, mode == ModeCaseSearch);
+    if (mode == ModeCaseSearch)
+        PassBlockStatements(cursor, true);
+    else
+        PassRestOfBlock(cursor, blockStart);
 }
 
 // Whether a '}' of a text comes next, the line ends before it passed: the commonest end of a
@@ -272,12 +275,13 @@ bool AtCloseBrace(ParserCursor *cursor) {
 ExecMode InterpretBlock(ParserCursor *cursor, bool absorbOpenBrace, bool condition) {
     if (absorbOpenBrace)
         ExpectToken(cursor, TokenOpenBrace, "'{' expected");
+    CursorPlace start = CursorPlaceOf(cursor);
     ExecMode saved = cursor->CurrentMode;
     bool skipped = saved == ModeSkip || !condition;
     if (skipped)
         cursor->CurrentMode = ModeSkip;
     for (;;) {
-        PassStatementsWithoutEffect(cursor);
+        PassStatementsWithoutEffect(cursor, start);
         if (AtCloseBrace(cursor) || InterpretStatement(cursor, true) != StatementParsed)
             break;
     }

@@ -1,4 +1,4 @@
-// The stretch records of case and default tokens and passing by them: a record is usable only
+// The stretch records of '{', case and default tokens and passing by them: a record is usable only
 // where nothing in its stretch may act, and a pass by records leaves the cursor where reading the
 // same tokens one by one would, line and column included.
 #include <string>
@@ -60,13 +60,13 @@ TEST_F(LabelStretchTest, RecordsAndPassesAgreeWithReading) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Text);
         ParserCursor label = AtFirstLabel(c.Text);
-        LabelStretch stretch = LabelStretchAt(label.Pos, ToNextLabel);
+        Stretch stretch = StretchAt(label.Pos, ToNextLabel);
         EXPECT_EQ(stretch.Flags, c.Flags);
         if (c.Flags != 0) {
             EXPECT_EQ(label.Pos[LABEL_TOKEN_BYTES + stretch.Length], c.Stop);
         }
 
-        LabelStretch toEnd = LabelStretchAt(label.Pos, ToBlockEnd);
+        Stretch toEnd = StretchAt(label.Pos, ToBlockEnd);
         EXPECT_EQ(toEnd.Flags, c.EndPassable ? StretchPassable : 0);
         if (c.EndPassable) {
             EXPECT_EQ(label.Pos[LABEL_TOKEN_BYTES + toEnd.Length], TokenCloseBrace);
@@ -108,7 +108,7 @@ TEST_F(LabelStretchTest, LabelsNestedTooDeepForARecordAreScanned) {
         text += "}";
     text += " b";
     ParserCursor label = AtFirstLabel(text.c_str());
-    EXPECT_EQ(LabelStretchAt(label.Pos, ToNextLabel).Flags, 0);
+    EXPECT_EQ(StretchAt(label.Pos, ToNextLabel).Flags, 0);
     ParserCursor passed = label;
     EXPECT_TRUE(PassBlockStatements(&passed, false));
     ExpectReadTo(label, passed);
@@ -125,13 +125,92 @@ TEST_F(LabelStretchTest, ACopyKeepsOnlyTheRecordsWhoseStopItHolds) {
         GetRawToken(&end, nullptr, true);
 
     unsigned char *upToStop = CopyTokens(&start, &secondLabel);
-    EXPECT_EQ(LabelStretchAt(upToStop, ToNextLabel).Flags, 0);
+    EXPECT_EQ(StretchAt(upToStop, ToNextLabel).Flags, 0);
     unsigned char *whole = CopyTokens(&start, &end);
-    EXPECT_EQ(LabelStretchAt(whole, ToNextLabel).Flags, StretchPassable | StretchSearchable);
-    LabelStretch second = LabelStretchAt(whole + (secondLabel.Pos - start.Pos), ToNextLabel);
+    EXPECT_EQ(StretchAt(whole, ToNextLabel).Flags, StretchPassable | StretchSearchable);
+    Stretch second = StretchAt(whole + (secondLabel.Pos - start.Pos), ToNextLabel);
     EXPECT_EQ(second.Flags, StretchPassable | StretchSearchable);
     HeapFree(upToStop);
     HeapFree(whole);
+}
+
+TEST_F(LabelStretchTest, TheRestOfABlockIsOneJumpWhereTheScanPassesIt) {
+    struct Case {
+        const char *Text;  // a block from the first '{'
+        bool Passable;     // its record
+    };
+    const Case cases[] = {
+        {"{ a = 1;\n b(2);\n}", true},
+        {"{ if (x) { y; } else {\n z; }\n while (c) { d; }\n\n }", true},
+        {"{ switch (v) { case 1: a; break; default: b; }\n c; }", true},
+        {"{ a;\n\n\n}", true},                    // only line ends before the '}'
+        {"{}", true},
+        {"{ {\n} }", true},
+        {"{ a; int y; b; }", false},                // a declaration: the scan passes what follows
+        {"{ a; t y; b; }", false},                  // a typedef name's
+        {"{ a;\n#if 1\nb;\n#endif\n c; }", false},  // a directive
+        {"{ a; {", false},                          // no '}'
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Text);
+        ParserCursor reader = CursorOver(c.Text);
+        reader.ReadBefore = true;
+        ASSERT_EQ(GetToken(&reader, nullptr, true), TokenOpenBrace);
+        CursorPlace blockStart = CursorPlaceOf(&reader);
+        EXPECT_EQ(StretchAt(blockStart.Pos - BRACE_TOKEN_BYTES, ToBlockEnd).Flags, c.Passable ? StretchPassable : 0);
+        // From every place in the block outside its nested blocks, as at a statement's start.
+        for (int depth = 0; PeekRawToken(&reader) != TokenEndOfSource;) {
+            if (depth == 0) {
+                ParserCursor jumped = reader, scanned = reader;
+                bool passed = PassBlockStatements(&scanned, false);
+                EXPECT_EQ(PassRestOfBlock(&jumped, blockStart), passed);
+                EXPECT_EQ(jumped.Pos, scanned.Pos);
+                EXPECT_EQ(jumped.Line, scanned.Line);
+                EXPECT_EQ(jumped.Column, scanned.Column);
+                if (passed) {
+                    ExpectReadTo(reader, jumped);
+                }
+            }
+            TokenCode token = GetRawToken(&reader, nullptr, true);
+            depth += token == TokenOpenBrace ? 1 : token == TokenCloseBrace ? -1 : 0;
+            if (depth < 0)
+                break;
+        }
+    }
+}
+
+TEST_F(LabelStretchTest, TheScanPassesNestedBlocksByTheirRecords) {
+    // The inner blocks' records hold though the outer one's does not (the declaration).
+    const char *text = "int y;\n{ a;\n { b;\n { c; }\n }\n d; }";
+    ParserCursor scanned = CursorOver(text);
+    scanned.ReadBefore = true;
+    while (GetToken(&scanned, nullptr, true) != TokenSemicolon) {
+    }
+    ParserCursor reader = scanned;
+    unsigned char *outer = PassLineEnds(&scanned);
+    ASSERT_EQ(outer[0], TokenOpenBrace);
+    EXPECT_EQ(StretchAt(outer, ToBlockEnd).Flags, StretchPassable);
+    GetToken(&scanned, nullptr, true);
+    EXPECT_TRUE(PassBlockStatements(&scanned, false));
+    ExpectReadTo(reader, scanned);
+    EXPECT_EQ(scanned.Line, 6);
+    EXPECT_EQ(GetToken(&scanned, nullptr, true), TokenCloseBrace);
+    EXPECT_EQ(PeekRawToken(&scanned), TokenEndOfSource);
+}
+
+TEST_F(LabelStretchTest, ACopyKeepsOnlyTheBraceRecordsWhoseStopItHolds) {
+    ParserCursor start = CursorOver("{ a; { b; } c; }");
+    ParserCursor end = start, beforeLast = start;
+    for (; PeekRawToken(&end) != TokenEndOfSource; GetRawToken(&end, nullptr, true))
+        if (PeekRawToken(&end) == TokenCloseBrace)
+            beforeLast = end;
+    unsigned char *copy = CopyTokens(&start, &beforeLast);  // up to the outer '}', without it
+    EXPECT_EQ(StretchAt(copy, ToBlockEnd).Flags, 0);
+    const unsigned char *inner = copy + BRACE_TOKEN_BYTES;
+    while (inner[0] != TokenOpenBrace)
+        inner += TokenWidthOfOrdinary(inner[0]);
+    EXPECT_EQ(StretchAt(inner, ToBlockEnd).Flags, StretchPassable);
+    HeapFree(copy);
 }
 
 }  // namespace
