@@ -7,6 +7,7 @@
 #include "expression/shortcut_simple.h"
 #include <cstdint>
 #include "core/data_access.h"
+#include "core/memory_check.h"
 #include "core/pool.h"
 #include "expression/expression.h"
 #include "expression/integer_operators.h"
@@ -31,6 +32,7 @@ struct SimpleScan {
 constexpr int MaxIndexDepth = 3;
 
 bool ReadSimpleElement(SimpleScan *scan, ValueCell *array, ValueCell *element);
+bool ReadSimpleBracket(SimpleScan *scan, unsigned char *open, int32_t *number, ValueCell **variable, bool *unconverted);
 
 inline unsigned char *PassLineEndsAt(unsigned char *pos, int16_t *line) {
     while (pos[0] == TokenEndOfLine) {
@@ -66,42 +68,80 @@ bool IsIntArray(const ValueCell *cell) {
     return cell->Type->Kind == KindArray && IsIntegerKind(cell->Type->Parent->Kind);
 }
 
+// "*" name of a pointer to an int kind (the scan on the '*'), its target in memory the program
+// owns: the target as a cell, assignable unless it is read-only storage.
+bool ReadSimpleTarget(SimpleScan *scan, unsigned char *star, ValueCell *target) {
+    unsigned char *pos = PassLineEndsAt(star + TokenWidthOfOrdinary(TokenStar), &scan->Line);
+    if (pos[0] != TokenIdentifier || pos[TokenWidthOfOrdinary(TokenIdentifier)] == TokenOpenParen)
+        return false;
+    ValueCell *pointer = VisibleValue(NameInToken(pos + 2));
+    if (pointer == nullptr || pointer->Type->Kind != KindPointer || !IsIntegerKind(pointer->Type->Parent->Kind) ||
+        !PassAfterName(scan, pos + TokenWidthOfOrdinary(TokenIdentifier)))
+        return false;
+    TypeDesc *type = pointer->Type->Parent;
+    unsigned char *address = LoadPointer(pointer->Data);
+    AccessKind access;
+    if (address == nullptr || !ProbeAccess(address, SizeOfType(type, type->ElementCount, true), &access))
+        return false;
+    *target = ValueCell{};
+    target->Type = type;
+    target->Data = address;
+    target->IsAssignable = access == AccessReadWrite;
+    return true;
+}
+
+// The rarer operands: "*" name and "(" chain ")".
+bool ReadSimpleOtherOperand(SimpleScan *scan, unsigned char *pos, int32_t *number, ValueCell **variable,
+                            bool *unconverted) {
+    if (pos[0] == TokenOpenParen)
+        return ReadSimpleBracket(scan, pos, number, variable, unconverted);
+    ValueCell target;
+    *unconverted = true;
+    if (pos[0] != TokenStar || !ReadSimpleTarget(scan, pos, &target))
+        return false;
+    *number = IntegerOperand(&target);
+    return true;
+}
+
 // One operand at the scan's place, the scan left behind it: an int-kind name, an int or char
-// literal, a literal macro or an element of an int-kind array. *variable is a name's cell,
+// literal, a literal macro, an element of an int-kind array, the target of a pointer to an int
+// kind or a bracketed chain. *variable is a name's cell,
 // else null; *unconverted for a literal macro, a char literal (0 to 255 are) or an element,
 // whose lone value the general reader keeps of its own kind.
 [[gnu::always_inline]] inline bool ReadSimpleOperand(SimpleScan *scan, int32_t *number, ValueCell **variable,
                                                      bool *unconverted) {
     unsigned char *pos = PassLineEndsAt(scan->Pos, &scan->Line);
-    *unconverted = pos[0] == TokenCharLiteral;
     *variable = nullptr;
+    if (pos[0] == TokenIdentifier) [[likely]] {
+        if (pos[TokenWidthOfOrdinary(TokenIdentifier)] == TokenOpenParen)
+            return false;  // a call
+        ValueCell *cell = VisibleValue(NameInToken(pos + 2));
+        if (cell == nullptr || !PassAfterName(scan, pos + TokenWidthOfOrdinary(TokenIdentifier)))
+            return false;
+        TypeKind kind = cell->Type->Kind;
+        if (IsIntegerKind(kind)) [[likely]] {
+            *number = IntegerOperand(cell);
+            *variable = cell;
+            *unconverted = false;
+            return true;
+        }
+        *unconverted = true;
+        if (kind == KindMacro)
+            return SimpleMacroNumber(cell, number);
+        ValueCell element;
+        if (!IsIntArray(cell) || !ReadSimpleElement(scan, cell, &element))
+            return false;
+        *number = IntegerOperand(&element);
+        return true;
+    }
+    *unconverted = pos[0] == TokenCharLiteral;
     if (pos[0] == TokenIntegerLiteral || pos[0] == TokenCharLiteral) {
         *number = pos[0] == TokenIntegerLiteral ? LoadInt(pos + 2) : pos[2];
         scan->Column = pos[1];
         scan->Pos = pos + TokenWidthOfOrdinary(pos[0]);
         return true;
     }
-    if (pos[0] != TokenIdentifier || pos[TokenWidthOfOrdinary(TokenIdentifier)] == TokenOpenParen)
-        return false;  // not a name, or a call
-    ValueCell *cell = VisibleValue(NameInToken(pos + 2));
-    if (cell == nullptr)
-        return false;
-    if (!PassAfterName(scan, pos + TokenWidthOfOrdinary(TokenIdentifier)))
-        return false;
-    TypeKind kind = cell->Type->Kind;
-    if (IsIntegerKind(kind)) {
-        *number = IntegerOperand(cell);
-        *variable = cell;
-        return true;
-    }
-    *unconverted = true;
-    if (kind == KindMacro)
-        return SimpleMacroNumber(cell, number);
-    ValueCell element;
-    if (!IsIntArray(cell) || !ReadSimpleElement(scan, cell, &element))
-        return false;
-    *number = IntegerOperand(&element);
-    return true;
+    return ReadSimpleOtherOperand(scan, pos, number, variable, unconverted);
 }
 
 // The token at the scan's place, not read (TokenNone where it is not an ordinary one).
@@ -186,6 +226,23 @@ bool ReadSimpleChain(SimpleScan *scan, int32_t first, TokenCode firstOp, int32_t
     if (!EndsExpression(next))
         return ReadSimpleChain(scan, *value, op, right, next, value);
     return IntegerArithmetic(op, *value, right, value);
+}
+
+// "(" chain ")", the scan on the '(': the chain's value (a lone name stays that name).
+bool ReadSimpleBracket(SimpleScan *scan, unsigned char *open, int32_t *number, ValueCell **variable, bool *unconverted) {
+    if (scan->Depth >= MaxIndexDepth)
+        return false;
+    scan->Column = open[1];
+    scan->Pos = open + TokenWidthOfOrdinary(TokenOpenParen);
+    scan->Depth++;
+    bool read = ReadSimpleValue(scan, number, variable, unconverted);
+    scan->Depth--;
+    unsigned char *close = PassLineEndsAt(scan->Pos, &scan->Line);
+    if (!read || close[0] != TokenCloseParen)
+        return false;
+    scan->Column = close[1];
+    scan->Pos = close + TokenWidthOfOrdinary(TokenCloseParen);
+    return true;
 }
 
 // array "[" chain "]", the scan on the '[': the element as a cell over the array's storage,
