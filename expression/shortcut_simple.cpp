@@ -1,9 +1,11 @@
 // The simple forms of the expression shortcut, tried before its reader: at an expression's start
-// a chain "a { op b }", after a given assignable int-kind name its assignment, compound
-// assignment or step of such a chain, where the operands are int-kind variables, int or char
-// literals or literal macros and the operators only compute. Read straight from the token bytes, with the
-// cursor left where the general reader leaves it (after a name the line ends before the next
-// token passed, the column that token's). Tested with the shortcut.
+// a chain "a { op b }" of up to six operands, after a given assignable int-kind name or element
+// its assignment, compound assignment or step of such a chain. Operands are int-kind variables,
+// int and char literals, literal macros, elements of int-kind arrays inside their length,
+// targets of pointers to int kinds and bracketed chains; the operators only compute. Read
+// straight from the token bytes, with the cursor left where the general reader leaves it (after
+// a name the line ends before the next token passed, the column that token's).
+// Tested by tests/programs/expressions/shortcut_simple and with the shortcut.
 #include "expression/shortcut_simple.h"
 #include <cstdint>
 #include "core/data_access.h"
