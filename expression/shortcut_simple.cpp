@@ -9,7 +9,6 @@
 #include "expression/shortcut_simple.h"
 #include <cstdint>
 #include "core/data_access.h"
-#include "core/memory_check.h"
 #include "core/pool.h"
 #include "expression/expression.h"
 #include "expression/integer_operators.h"
@@ -17,6 +16,7 @@
 #include "expression/values.h"
 #include "lexer/token_stream.h"
 #include "parser/declarations.h"
+#include "types/owned_storage.h"
 #include "types/types.h"
 #include "types/variables.h"
 
@@ -82,13 +82,13 @@ bool ReadSimpleTarget(SimpleScan *scan, unsigned char *star, ValueCell *target) 
         return false;
     TypeDesc *type = pointer->Type->Parent;
     unsigned char *address = LoadPointer(pointer->Data);
-    AccessKind access;
-    if (address == nullptr || !ProbeAccess(address, SizeOfType(type, type->ElementCount, true), &access))
+    bool writable;
+    if (address == nullptr || !ProbeTargetAccess(type, address, &writable))
         return false;
     *target = ValueCell{};
     target->Type = type;
     target->Data = address;
-    target->IsAssignable = access == AccessReadWrite;
+    target->IsAssignable = writable;
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include "expression/shortcut_values.h"
 #include <cstdint>
 #include <cstring>
-#include "core/memory_check.h"
 #include "expression/expression.h"
 #include "expression/floating_fast.h"
 #include "expression/integer_operators.h"
@@ -14,6 +13,7 @@
 #include "expression/values.h"
 #include "lexer/token_stream.h"
 #include "parser/declarations.h"
+#include "types/owned_storage.h"
 
 namespace shortcut {
 
@@ -26,25 +26,20 @@ unsigned char *OffsetAddress(unsigned char *address, int64_t bytes) {
     return reinterpret_cast<unsigned char *>(reinterpret_cast<uintptr_t>(address) + static_cast<uintptr_t>(bytes));
 }
 
-int AccessSize(TypeDesc *type) { return SizeOfType(type, type->ElementCount, true); }
-
 // A value of the type reached through a pointer: only in memory the program owns; writable
 // unless it is read-only storage.
 bool SetTarget(Operand *operand, TypeDesc *type, unsigned char *address) {
-    AccessKind kind;
-    if (!ProbeAccess(address, AccessSize(type), &kind))
+    bool writable;
+    if (!ProbeTargetAccess(type, address, &writable))
         return false;
-    SetPart(operand, type, address, kind == AccessReadWrite);
+    SetPart(operand, type, address, writable);
     return true;
 }
 
 // An element of an array operand: inside the array it needs no further check.
 bool SetElement(Operand *array, TypeDesc *type, unsigned char *address) {
-    auto arraySize = static_cast<uintptr_t>(AccessSize(array->Type));
-    auto size = static_cast<uintptr_t>(AccessSize(type));
-    uintptr_t offset = reinterpret_cast<uintptr_t>(address) - reinterpret_cast<uintptr_t>(array->Storage);
-    AccessKind kind;
-    if (!(size <= arraySize && offset <= arraySize - size) && !ProbeAccess(address, static_cast<int>(size), &kind))
+    bool writable;
+    if (!InsideArray(array->Type, array->Storage, type, address) && !ProbeTargetAccess(type, address, &writable))
         return false;
     SetPart(array, type, address, array->Assignable);
     return true;

@@ -11,9 +11,24 @@ namespace {
 
 bool IsDataKind(TypeKind kind) { return kind != KindFunction && kind != KindMacro && kind != KindTypeName; }
 
+}  // namespace
+
 int AccessSize(TypeDesc *type) { return SizeOfType(type, type->ElementCount, true); }
 
-}  // namespace
+bool ProbeTargetAccess(TypeDesc *type, const void *address, bool *writable) {
+    AccessKind kind;
+    if (!ProbeAccess(address, AccessSize(type), &kind))
+        return false;
+    *writable = kind == AccessReadWrite;
+    return true;
+}
+
+bool InsideArray(TypeDesc *arrayType, const unsigned char *arrayData, TypeDesc *type, const unsigned char *address) {
+    auto arraySize = static_cast<uintptr_t>(AccessSize(arrayType));
+    auto size = static_cast<uintptr_t>(AccessSize(type));
+    uintptr_t offset = reinterpret_cast<uintptr_t>(address) - reinterpret_cast<uintptr_t>(arrayData);
+    return size <= arraySize && offset <= arraySize - size;
+}
 
 void RegisterVariableStorage(ValueCell *cell) {
     if (cell->DataOnHeap && IsDataKind(cell->Type->Kind))
@@ -45,10 +60,5 @@ bool CheckPointerAccess(ParserCursor *cursor, TypeDesc *type, const void *addres
 }
 
 bool CheckElementAccess(ParserCursor *cursor, const ValueCell *array, TypeDesc *type, const unsigned char *address) {
-    auto arraySize = static_cast<uintptr_t>(AccessSize(array->Type));
-    auto size = static_cast<uintptr_t>(AccessSize(type));
-    uintptr_t offset = reinterpret_cast<uintptr_t>(address) - reinterpret_cast<uintptr_t>(array->Data);
-    if (size <= arraySize && offset <= arraySize - size)
-        return true;
-    return CheckPointerAccess(cursor, type, address);
+    return InsideArray(array->Type, array->Data, type, address) || CheckPointerAccess(cursor, type, address);
 }

@@ -16,6 +16,15 @@ void ForgetVariableStorage(ValueCell *cell);
 // The strings behind main()'s argument vector, and the vector itself.
 void RegisterMainArguments(int argc, char **argv);
 
+// The bytes an access to a value of the type reaches (its compact size).
+int AccessSize(TypeDesc *type);
+// Whether the value of the type at the address lies in owned memory (*writable: it may be
+// written); reports nothing.
+bool ProbeTargetAccess(TypeDesc *type, const void *address, bool *writable);
+// Whether an element of the type at the address lies inside the array of that type and data,
+// where it needs no further check.
+bool InsideArray(TypeDesc *arrayType, const unsigned char *arrayData, TypeDesc *type, const unsigned char *address);
+
 // The value of the type at the address, reached through a pointer: reports "invalid memory
 // access" unless it lies in owned memory; true when it may be written.
 bool CheckPointerAccess(ParserCursor *cursor, TypeDesc *type, const void *address);
