@@ -45,12 +45,8 @@ struct Reader {
 };
 
 inline void DecodeNext(Reader *reader) {
-    unsigned char *pos = reader->Pos;
     int16_t line = reader->Line;
-    while (pos[0] == TokenEndOfLine) {
-        line++;
-        pos += 2;
-    }
+    unsigned char *pos = PassLineEndsAt(reader->Pos, &line);
     reader->NextAt = pos;
     reader->NextLine = line;
     unsigned valueSize = TokenReadKinds.Kinds[pos[0]];

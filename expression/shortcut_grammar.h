@@ -16,6 +16,15 @@ inline constexpr int LowestLevel = 4;
 inline bool IsChainOperator(TokenCode token) { return token >= TokenLogicalOr && token <= TokenPercent; }
 inline int LevelOf(TokenCode token) { return ChainLevel[token - TokenLogicalOr]; }
 
+// Passes the line ends at pos, counting them into *line; the position after them.
+inline unsigned char *PassLineEndsAt(unsigned char *pos, int16_t *line) {
+    while (pos[0] == TokenEndOfLine) {
+        (*line)++;
+        pos += 2;
+    }
+    return pos;
+}
+
 // The tokens that end an expression read from its start with no bracket or conditional open.
 inline bool EndsExpression(TokenCode token) {
     return token == TokenSemicolon || token == TokenComma || token == TokenCloseParen ||

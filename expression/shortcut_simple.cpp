@@ -36,14 +36,6 @@ constexpr int MaxIndexDepth = 3;
 bool ReadSimpleElement(SimpleScan *scan, ValueCell *array, ValueCell *element);
 bool ReadSimpleBracket(SimpleScan *scan, unsigned char *open, int32_t *number, ValueCell **variable, bool *unconverted);
 
-inline unsigned char *PassLineEndsAt(unsigned char *pos, int16_t *line) {
-    while (pos[0] == TokenEndOfLine) {
-        (*line)++;
-        pos += 2;
-    }
-    return pos;
-}
-
 // The number of a macro without parameters whose body is one int or char literal.
 bool SimpleMacroNumber(ValueCell *macro, int32_t *number) {
     TokenCode token;

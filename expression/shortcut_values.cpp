@@ -74,16 +74,13 @@ bool LiteralMacroBody(ValueCell *macro, TokenCode *token, const unsigned char **
     const ParserCursor &body = info->BodyCursor;
     if (info->ParameterCount > 0 || body.FileName == EmptyString || body.IfTakenDepth < body.IfDepth)
         return false;
-    const unsigned char *pos = body.Pos;
-    while (pos[0] == TokenEndOfLine)
-        pos += 2;
+    int16_t lines = 0;
+    unsigned char *pos = PassLineEndsAt(body.Pos, &lines);
     *token = static_cast<TokenCode>(pos[0]);
     if (*token != TokenIntegerLiteral && *token != TokenCharLiteral && *token != TokenFloatLiteral)
         return false;
     *value = pos + 2;
-    for (pos += TokenWidthOfOrdinary(*token); pos[0] == TokenEndOfLine; pos += 2) {
-    }
-    return pos[0] == TokenEndOfFunction;
+    return PassLineEndsAt(pos + TokenWidthOfOrdinary(*token), &lines)[0] == TokenEndOfFunction;
 }
 
 namespace shortcut {
