@@ -82,8 +82,14 @@ void InterpretReturn(ParserCursor *cursor) {
     if (TopFrame == nullptr || TopFrame->ResultSlot == nullptr)
         ErrorAtCursor(cursor, "return outside of a function");
     ValueCell *resultSlot = TopFrame->ResultSlot;
-    bool hasValue = ExpressionParse(cursor, &value);
-    if (resultSlot->Type->Kind != KindVoid) {
+    // An int into a result of an int kind converts as a number does, so none is pushed for it.
+    int32_t number;
+    bool isNumber = false;
+    bool hasValue = IsIntegerKind(resultSlot->Type->Kind) ? ExpressionParseToInteger(cursor, &value, &number, &isNumber)
+                                                          : ExpressionParse(cursor, &value);
+    if (isNumber) {
+        StoreIntegerValue(resultSlot, number);
+    } else if (resultSlot->Type->Kind != KindVoid) {
         if (!hasValue)
             ErrorAtCursor(cursor, "value required in return");
         StoreConverted(cursor, resultSlot, value, nullptr, 0);
