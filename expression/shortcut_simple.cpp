@@ -27,7 +27,8 @@ struct SimpleScan {
     unsigned char *Pos;
     int16_t Line;
     uint8_t Column;
-    int Depth = 0;  // indexes open
+    int Depth = 0;           // indexes open
+    bool CallAhead = false;  // stopped at a call
 };
 
 // Deeper indexes are left to the shortcut's reader.
@@ -107,8 +108,10 @@ bool ReadSimpleOtherOperand(SimpleScan *scan, unsigned char *pos, int32_t *numbe
     unsigned char *pos = PassLineEndsAt(scan->Pos, &scan->Line);
     *variable = nullptr;
     if (pos[0] == TokenIdentifier) [[likely]] {
-        if (pos[TokenWidthOfOrdinary(TokenIdentifier)] == TokenOpenParen)
-            return false;  // a call
+        if (pos[TokenWidthOfOrdinary(TokenIdentifier)] == TokenOpenParen) {
+            scan->CallAhead = true;
+            return false;
+        }
         ValueCell *cell = VisibleValue(NameInToken(pos + 2));
         if (cell == nullptr || !PassAfterName(scan, pos + TokenWidthOfOrdinary(TokenIdentifier)))
             return false;
@@ -292,6 +295,13 @@ bool ReadSimpleAssignment(SimpleScan *scan, ParserCursor *cursor, ValueCell *des
     return true;
 }
 
+// Where the simple reader gives up: at a call the shortcut's reader gives up too, so the
+// expression is declined to the general reader at once.
+bool GiveUp(bool atCall, ShortcutResult *outcome) {
+    *outcome = ShortcutDeclined;
+    return atCall;
+}
+
 }  // namespace
 
 bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *given, ShortcutUse use,
@@ -304,16 +314,18 @@ bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *give
         ValueCell *destination = given;
         if (IsIntArray(given)) {
             if (!PassAfterName(&scan, scan.Pos) || !ReadSimpleElement(&scan, given, &element))
-                return false;
+                return GiveUp(scan.CallAhead, outcome);
             destination = &element;
         }
         if (!IsIntegerKind(destination->Type->Kind) || !destination->IsAssignable ||
-            !ReadSimpleAssignment(&scan, cursor, destination, &value))
-            return false;
+            !ReadSimpleAssignment(&scan, cursor, destination, &value)) {
+            // a function's name begins only calls
+            return GiveUp(scan.CallAhead || destination->Type->Kind == KindFunction, outcome);
+        }
     } else {
         bool unconverted;
         if (!ReadSimpleValue(&scan, &value, &variable, &unconverted) || (unconverted && use == ShortcutUse::Cell))
-            return false;
+            return GiveUp(scan.CallAhead, outcome);
     }
     cursor->Pos = scan.Pos;
     cursor->Line = scan.Line;

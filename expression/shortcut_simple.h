@@ -9,6 +9,8 @@ struct ValueCell;
 
 // The expression at the cursor (name: its first token, already read, with its visible value
 // given; or null) where it is one of the simple forms: true with the result given for the use,
-// as ReadExpressionShortcut gives it; false, nothing done, for anything else.
+// as ReadExpressionShortcut gives it. Also true, with ShortcutDeclined and nothing done, where it
+// reads up to a call, which the shortcut's reader declines as well; false, nothing done, for
+// anything else.
 bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *given, ShortcutUse use,
                         ShortcutResult *outcome, ValueCell **result, int32_t *number);
