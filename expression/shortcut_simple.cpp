@@ -2,10 +2,11 @@
 // a chain "a { op b }" of up to six operands, after a given assignable int-kind name or element
 // its assignment, compound assignment or step of such a chain. Operands are int-kind variables,
 // int and char literals, literal macros, elements of int-kind arrays inside their length,
-// targets of pointers to int kinds and bracketed chains; the operators only compute. Read
-// straight from the token bytes, with the cursor left where the general reader leaves it (after
-// a name the line ends before the next token passed, the column that token's).
-// Tested by tests/programs/expressions/shortcut_simple and with the shortcut.
+// targets of pointers to int kinds and bracketed chains; the operators only compute. Where a
+// cell is wanted, also a lone variable of any other data kind. Read straight from the token
+// bytes, with the cursor left where the general reader leaves it (after a name the line ends
+// before the next token passed, the column that token's).
+// Tested by tests/programs/expressions/shortcut_simple and shortcut_lone, and with the shortcut.
 #include "expression/shortcut_simple.h"
 #include <cstdint>
 #include "core/data_access.h"
@@ -56,6 +57,15 @@ inline bool PassAfterName(SimpleScan *scan, unsigned char *next) {
         return false;
     scan->Column = next[1];
     return true;
+}
+
+// The data kinds a lone name of which the simple forms take besides the int kinds.
+bool IsOtherDataKind(TypeKind kind) {
+#ifndef TARVO_INTEGER_ONLY
+    if (kind == KindDouble)
+        return true;
+#endif
+    return kind == KindPointer || kind == KindArray || kind == KindStruct || kind == KindUnion;
 }
 
 // An array of an int kind, indexed.
@@ -295,6 +305,27 @@ bool ReadSimpleAssignment(SimpleScan *scan, ParserCursor *cursor, ValueCell *des
     return true;
 }
 
+// A lone name of a variable of another data kind (a pointer, array, struct, union or double),
+// for a use that takes the cell: the variable itself, as the general reader leaves it.
+bool ReadLoneVariable(ParserCursor *cursor, ValueCell **result) {
+    SimpleScan scan{cursor->Pos, cursor->Line, cursor->Column};
+    unsigned char *pos = PassLineEndsAt(scan.Pos, &scan.Line);
+    if (pos[0] != TokenIdentifier)
+        return false;
+    ValueCell *cell = VisibleValue(NameInToken(pos + 2));
+    if (cell == nullptr || !IsOtherDataKind(cell->Type->Kind) ||
+        !PassAfterName(&scan, pos + TokenWidthOfOrdinary(TokenIdentifier)) || !EndsExpression(SimpleNextToken(&scan)))
+        return false;
+    cursor->Pos = scan.Pos;
+    cursor->Line = scan.Line;
+    cursor->Column = scan.Column;
+    ExprStackNode *top = nullptr;
+    PushLValue(cursor, &top, cell, 0);
+    *result = top->Value;
+    StackPop(top, sizeof(ExprStackNode));
+    return true;
+}
+
 // Where the simple reader gives up: at a call the shortcut's reader gives up too, so the
 // expression is declined to the general reader at once.
 bool GiveUp(bool atCall, ShortcutResult *outcome) {
@@ -318,14 +349,17 @@ bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *give
             destination = &element;
         }
         if (!IsIntegerKind(destination->Type->Kind) || !destination->IsAssignable ||
-            !ReadSimpleAssignment(&scan, cursor, destination, &value)) {
-            // a function's name begins only calls
+            !ReadSimpleAssignment(&scan, cursor, destination, &value))  // a function's name begins only calls
             return GiveUp(scan.CallAhead || destination->Type->Kind == KindFunction, outcome);
-        }
     } else {
         bool unconverted;
-        if (!ReadSimpleValue(&scan, &value, &variable, &unconverted) || (unconverted && use == ShortcutUse::Cell))
+        if (!ReadSimpleValue(&scan, &value, &variable, &unconverted) || (unconverted && use == ShortcutUse::Cell)) {
+            if (use == ShortcutUse::Cell && !scan.CallAhead && ReadLoneVariable(cursor, result)) {
+                *outcome = ShortcutCell;
+                return true;
+            }
             return GiveUp(scan.CallAhead, outcome);
+        }
     }
     cursor->Pos = scan.Pos;
     cursor->Line = scan.Line;
