@@ -212,6 +212,41 @@ bool PassRestOfBlock(ParserCursor *cursor, const CursorPlace &blockStart) {
     return true;
 }
 
+bool PassSkippedStatement(ParserCursor *cursor) {
+    if (!cursor->ReadBefore || cursor->ReadsSlowly)
+        return false;
+    unsigned char *pos = cursor->Pos;
+    int line = cursor->Line;
+    for (; pos[0] == TokenEndOfLine; pos += 2)
+        line++;
+    if (pos[0] == TokenOpenBrace) {
+        Stretch block = StretchAt(pos, ToBlockEnd);
+        if (!(block.Flags & StretchPassable))
+            return false;
+        pos += BRACE_TOKEN_BYTES + block.Length;
+        line += block.Lines;
+        INTERNAL_CHECK("lex", pos[0] == TokenCloseBrace);
+    } else {
+        // A name right after a name begins a declaration (a typedef name's), which acts.
+        for (bool afterName = false; pos[0] != TokenSemicolon;) {
+            PassKind kind = PassTokens.Kinds[pos[0]];
+            if (kind == PassLineEnd) {
+                line++;
+                pos += 2;
+                continue;
+            }
+            if (!(kind == PassOrdinary || (kind == PassName && !afterName)))
+                return false;
+            afterName = kind == PassName;
+            pos += PassTokens.Widths[pos[0]];
+        }
+    }
+    cursor->Column = pos[1];
+    cursor->Pos = pos + 2;
+    cursor->Line = static_cast<int16_t>(line);
+    return true;
+}
+
 bool PassToNextCase(ParserCursor *cursor, const CursorPlace &labelEnd) {
     if (!cursor->ReadBefore || cursor->FileName == EmptyString)
         return false;

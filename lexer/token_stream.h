@@ -267,6 +267,11 @@ bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel);
 // (blockStart: where it stood right behind it): one jump to the '}' where the '{' record allows
 // it, leaving the cursor as the scan would.
 bool PassRestOfBlock(ParserCursor *cursor, const CursorPlace &blockStart);
+// In tokens read before, passes the statement at the cursor as parsing it in ModeSkip would: a
+// block at once to its '}' where its record allows it, or a statement of ordinary tokens (no
+// brace, label, compound word, directive or declaration) up to its ';'. False, the cursor
+// unchanged, where it cannot be done so.
+bool PassSkippedStatement(ParserCursor *cursor);
 // In tokens read before, after a case label that a search did not match (labelEnd: where the
 // cursor stood right behind the case token): passes the rest of the label's stretch, up to the
 // next label of its block or the block's '}', where nothing in it can end the search or take

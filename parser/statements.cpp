@@ -237,9 +237,14 @@ StatementResult InterpretStatement(ParserCursor *cursor, bool checkSemicolon) {
 }
 
 StatementResult InterpretStatementIf(ParserCursor *cursor, bool condition, bool checkSemicolon) {
-    if (cursor->CurrentMode == ModeSkip || condition)
-        return InterpretStatement(cursor, checkSemicolon);
     ExecMode saved = cursor->CurrentMode;
+    if (saved != ModeSkip && condition)
+        return InterpretStatement(cursor, checkSemicolon);
+    // A skipped statement of a function body can report nothing new: passed without being read.
+    if (checkSemicolon && PassSkippedStatement(cursor))
+        return StatementParsed;
+    if (saved == ModeSkip)
+        return InterpretStatement(cursor, checkSemicolon);
     cursor->CurrentMode = ModeSkip;
     StatementResult result = InterpretStatement(cursor, checkSemicolon);
     cursor->CurrentMode = saved;

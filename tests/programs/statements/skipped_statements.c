@@ -1,0 +1,35 @@
+/* Statements skipped inside function bodies (a then-part, an else-part, the last pass of a
+   loop): blocks and simple statements over several lines, a typedef name's declaration, an
+   empty statement. The lines they span are still counted: the error below reports its own. */
+#include <stdio.h>
+typedef int number;
+int f(int x) {
+    int y;
+    y = 0;
+    if (x)
+        y = 1 +
+            2;
+    if (x) {
+        y = 3;
+
+        y = 4;
+    } else
+        y = y + 7;
+    while (x)
+        y = y +
+            1;
+    for (; x;)
+        return
+            5;
+    if (x)
+        number z;
+    if (x) ; else if (!x) y = y * 2;
+    if (!x) y++; else { y--;
+    }
+    printf("%d\n", y);
+    return 100 / (y - 15);
+}
+int main() {
+    printf("%d\n", f(0));
+    return 0;
+}
