@@ -204,6 +204,12 @@ inline unsigned char *PassToNextToken(ParserCursor *cursor) {
     return ReadTokenSlow(cursor, bytes, advance);
 }
 
+// The inline bytes of the token (other than a buffer end) that an advancing read just took:
+// they end where the cursor now stands.
+inline const unsigned char *BytesOfTokenRead(const ParserCursor *cursor, TokenCode token) {
+    return cursor->Pos - TokenValueSize(token);
+}
+
 // The name an identifier's inline bytes hold.
 inline SharedString NameInToken(const unsigned char *bytes) { return LoadValue<SharedString>(bytes); }
 

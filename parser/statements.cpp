@@ -20,14 +20,36 @@
 
 namespace {
 
-// expression-statement: expression ";"   (the cursor is back at the statement's first token)
-void InterpretExpressionStatement(ParserCursor *cursor) { ExpressionRunAfterName(cursor, nullptr, nullptr); }
+// Each form reads the rest of a statement whose first token (token) the dispatcher read; start:
+// where the cursor stood before it. checkSemicolon: whether a closing ';' is read (not after a
+// for's increment). Out of line, each behind its own entry of the dispatch table, so that the
+// commonest statements pay for no other form's registers and frame.
+using StatementForm = StatementResult (*)(ParserCursor *cursor, CursorPlace start, TokenCode token,
+                                          bool checkSemicolon);
+
+StatementResult EndWithSemicolon(ParserCursor *cursor, bool checkSemicolon) {
+    if (checkSemicolon)
+        ExpectToken(cursor, TokenSemicolon, "';' expected");
+    return StatementParsed;
+}
+
+StatementResult EndUnlessRead(ParserCursor *cursor, bool semicolonToRead, bool checkSemicolon) {
+    return semicolonToRead ? EndWithSemicolon(cursor, checkSemicolon) : StatementParsed;
+}
+
+// expression-statement: expression ";"
+StatementResult ExpressionStatement(ParserCursor *cursor, CursorPlace start, TokenCode, bool checkSemicolon) {
+    CursorReturnTo(cursor, start);
+    ExpressionRunAfterName(cursor, nullptr, nullptr);
+    return EndWithSemicolon(cursor, checkSemicolon);
+}
 
 // identifier-statement: typedef-name declaration | label ":" | expression-statement
 // A name that is neither visible nor followed by ':' but by another identifier is a declaration
 // whose typedef has not run: a function body is parsed in ModeSkip when it is defined, before
-// its local typedefs exist. Returns whether the closing ';' is still to be read.
-bool InterpretIdentifierStatement(ParserCursor *cursor, const CursorPlace &start, SharedString name) {
+// its local typedefs exist.
+StatementResult IdentifierStatement(ParserCursor *cursor, CursorPlace start, TokenCode token, bool checkSemicolon) {
+    SharedString name = NameInToken(BytesOfTokenRead(cursor, token));
     ValueCell *visible = VisibleValue(name);
     if (visible == nullptr) {
         TokenCode next = GetToken(cursor, nullptr, false);
@@ -35,48 +57,99 @@ bool InterpretIdentifierStatement(ParserCursor *cursor, const CursorPlace &start
             GetToken(cursor, nullptr, true);
             if (cursor->CurrentMode == ModeGoto && cursor->GotoLabel == name)
                 cursor->CurrentMode = ModeExecute;
-            return false;
+            return StatementParsed;
         }
         if (next == TokenIdentifier && !ModeDefinesNames(cursor->CurrentMode)) {
             CursorReturnTo(cursor, start);
-            return InterpretDeclaration(cursor, TokenIdentifier);
+            return EndUnlessRead(cursor, InterpretDeclaration(cursor, TokenIdentifier), checkSemicolon);
         }
     } else if (visible->Type->Kind == KindTypeName) {
         CursorReturnTo(cursor, start);
-        return InterpretDeclaration(cursor, TokenIdentifier);
+        return EndUnlessRead(cursor, InterpretDeclaration(cursor, TokenIdentifier), checkSemicolon);
     } else {
         // The commonest statement, an expression that begins with a visible name (x = ...;):
         // the reader goes on from the name without reading it again.
         ExpressionRunAfterName(cursor, name, visible);
-        return true;
+        return EndWithSemicolon(cursor, checkSemicolon);
     }
+    return ExpressionStatement(cursor, start, token, checkSemicolon);
+}
+
+StatementResult DeclarationStatement(ParserCursor *cursor, CursorPlace start, TokenCode token, bool checkSemicolon) {
     CursorReturnTo(cursor, start);
-    InterpretExpressionStatement(cursor);
-    return true;
+    return EndUnlessRead(cursor, InterpretDeclaration(cursor, token), checkSemicolon);
+}
+
+StatementResult TypedefStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool checkSemicolon) {
+    DefineTypedef(cursor);
+    return EndWithSemicolon(cursor, checkSemicolon);
+}
+
+StatementResult BlockStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool) {
+    InterpretBlock(cursor, false, true);
+    return StatementParsed;
 }
 
 // if-statement: "if" "(" expression ")" statement ["else" statement]
 // Outside ModeExecute the condition reads as 0: the then-part is skipped and a search for a
 // case or label goes on into the else-part only.
-void InterpretIf(ParserCursor *cursor) {
+StatementResult IfStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool) {
     ExpectToken(cursor, TokenOpenParen, "'(' expected");
     bool condition = ParseIntegerExpression(cursor) != 0;
     ExpectToken(cursor, TokenCloseParen, "')' expected");
     if (InterpretStatementIf(cursor, condition, true) != StatementParsed)
         ErrorAtCursor(cursor, "statement expected");
     if (GetToken(cursor, nullptr, false) != TokenKeywordElse)
-        return;
+        return StatementParsed;
     GetToken(cursor, nullptr, true);
     if (InterpretStatementIf(cursor, !condition, true) != StatementParsed)
         ErrorAtCursor(cursor, "statement expected");
+    return StatementParsed;
+}
+
+StatementResult WhileStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool) {
+    InterpretWhile(cursor);
+    return StatementParsed;
+}
+
+StatementResult DoStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool checkSemicolon) {
+    InterpretDo(cursor);
+    return EndWithSemicolon(cursor, checkSemicolon);
+}
+
+StatementResult ForStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool) {
+    InterpretFor(cursor);
+    return StatementParsed;
+}
+
+StatementResult SwitchStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool) {
+    InterpretSwitch(cursor);
+    return StatementParsed;
+}
+
+StatementResult CaseLabel(ParserCursor *cursor, CursorPlace, TokenCode, bool) {
+    InterpretCase(cursor);
+    return StatementParsed;
+}
+
+StatementResult DefaultLabel(ParserCursor *cursor, CursorPlace, TokenCode, bool) {
+    InterpretDefault(cursor);
+    return StatementParsed;
+}
+
+// break-statement, continue-statement: the mode they set when they run.
+StatementResult TransferStatement(ParserCursor *cursor, CursorPlace, TokenCode token, bool checkSemicolon) {
+    if (cursor->CurrentMode == ModeExecute)
+        cursor->CurrentMode = token == TokenKeywordBreak ? ModeBreak : ModeContinue;
+    return EndWithSemicolon(cursor, checkSemicolon);
 }
 
 // return-statement: "return" [expression] ";"
-void InterpretReturn(ParserCursor *cursor) {
+StatementResult ReturnStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool checkSemicolon) {
     ValueCell *value;
     if (cursor->CurrentMode != ModeExecute) {
         ExpressionParse(cursor, &value);
-        return;
+        return EndWithSemicolon(cursor, checkSemicolon);
     }
     // A text's top level has no frame and so no place for a result.
     if (TopFrame == nullptr || TopFrame->ResultSlot == nullptr)
@@ -92,47 +165,112 @@ void InterpretReturn(ParserCursor *cursor) {
         ErrorAtCursor(cursor, "value in return from a void function");
     }
     cursor->CurrentMode = ModeReturn;
+    return EndWithSemicolon(cursor, checkSemicolon);
 }
 
 // goto-statement: "goto" identifier ";"   (the search for the label goes forward only)
-void InterpretGoto(ParserCursor *cursor) {
+StatementResult GotoStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool checkSemicolon) {
     const unsigned char *bytes;
     if (ReadToken(cursor, &bytes, true) != TokenIdentifier)
         ErrorAtCursor(cursor, "identifier expected");
-    if (cursor->CurrentMode != ModeExecute)
-        return;
-    cursor->GotoLabel = NameInToken(bytes);
-    cursor->CurrentMode = ModeGoto;
+    if (cursor->CurrentMode == ModeExecute) {
+        cursor->GotoLabel = NameInToken(bytes);
+        cursor->CurrentMode = ModeGoto;
+    }
+    return EndWithSemicolon(cursor, checkSemicolon);
+}
+
+StatementResult EmptyStatement(ParserCursor *, CursorPlace, TokenCode, bool) { return StatementParsed; }
+
+StatementResult DefineLine(ParserCursor *cursor, CursorPlace, TokenCode, bool) {
+    DefineMacro(cursor);
+    return StatementParsed;
 }
 
 // include-line: "#include" string-literal   (in every mode, also in skipped code)
-void InterpretInclude(ParserCursor *cursor) {
+StatementResult IncludeLine(ParserCursor *cursor, CursorPlace, TokenCode, bool) {
     ValueCell *value;
     if (GetToken(cursor, &value, true) != TokenStringLiteral)
         ErrorAtCursor(cursor, "\"filename.h\" expected");
     IncludeHeader(LoadValue<SharedString>(value->Data));
+    return StatementParsed;
 }
 
 // delete-statement: "delete" identifier ";"
 // The value leaves GlobalSymbols at once but is freed only at shut-down: a running function's
 // body or a pending lvalue of an expression may still refer to it.
-void InterpretDelete(ParserCursor *cursor) {
+StatementResult DeleteStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool checkSemicolon) {
     const unsigned char *bytes;
     if (ReadToken(cursor, &bytes, true) != TokenIdentifier)
         ErrorAtCursor(cursor, "identifier expected");
-    if (cursor->CurrentMode != ModeExecute)
-        return;
-    SharedString name = NameInToken(bytes);
-    ValueCell *removed = TableRemove(&GlobalSymbols, name);
-    if (removed == nullptr)
-        ErrorAtCursor(cursor, "'%s' is not defined", name);
-    KeepUntilShutdown(removed);
+    if (cursor->CurrentMode == ModeExecute) {
+        SharedString name = NameInToken(bytes);
+        ValueCell *removed = TableRemove(&GlobalSymbols, name);
+        if (removed == nullptr)
+            ErrorAtCursor(cursor, "'%s' is not defined", name);
+        KeepUntilShutdown(removed);
+    }
+    return EndWithSemicolon(cursor, checkSemicolon);
 }
 
-// Sets `mode` for a break or continue that runs.
-void Transfer(ParserCursor *cursor, ExecMode mode) {
-    if (cursor->CurrentMode == ModeExecute)
-        cursor->CurrentMode = mode;
+StatementResult AtEnd(ParserCursor *, CursorPlace, TokenCode, bool) { return StatementAtEnd; }
+
+// A token that begins no statement is put back.
+StatementResult NoStatement(ParserCursor *cursor, CursorPlace start, TokenCode, bool) {
+    CursorReturnTo(cursor, start);
+    return StatementAbsent;
+}
+
+struct StatementFormTable {
+    StatementForm Of[TokenCodeCount];
+};
+
+constexpr StatementFormTable MakeStatementForms() {
+    StatementFormTable forms{};
+    for (StatementForm &form : forms.Of)
+        form = NoStatement;
+    forms.Of[TokenIdentifier] = IdentifierStatement;
+    constexpr TokenCode expressionStarts[] = {TokenAmpersand, TokenStar, TokenPlusPlus, TokenMinusMinus,
+                                              TokenOpenParen};
+    for (TokenCode token : expressionStarts)
+        forms.Of[token] = ExpressionStatement;
+    for (int token = TokenKeywordInt; token <= TokenKeywordUnsigned; token++)
+        forms.Of[token] = DeclarationStatement;
+    forms.Of[TokenKeywordTypedef] = TypedefStatement;
+    forms.Of[TokenOpenBrace] = BlockStatement;
+    forms.Of[TokenKeywordIf] = IfStatement;
+    forms.Of[TokenKeywordWhile] = WhileStatement;
+    forms.Of[TokenKeywordDo] = DoStatement;
+    forms.Of[TokenKeywordFor] = ForStatement;
+    forms.Of[TokenKeywordSwitch] = SwitchStatement;
+    forms.Of[TokenKeywordCase] = CaseLabel;
+    forms.Of[TokenKeywordDefault] = DefaultLabel;
+    forms.Of[TokenKeywordBreak] = TransferStatement;
+    forms.Of[TokenKeywordContinue] = TransferStatement;
+    forms.Of[TokenKeywordReturn] = ReturnStatement;
+    forms.Of[TokenKeywordGoto] = GotoStatement;
+    forms.Of[TokenSemicolon] = EmptyStatement;
+    forms.Of[TokenDirectiveDefine] = DefineLine;
+    forms.Of[TokenDirectiveInclude] = IncludeLine;
+    forms.Of[TokenKeywordDelete] = DeleteStatement;
+    forms.Of[TokenEndOfSource] = AtEnd;
+    return forms;
+}
+
+constexpr StatementFormTable StatementForms = MakeStatementForms();
+
+// The dispatcher's out-of-line part, from start: interactive cursors, inactive sections,
+// conditional directives and buffer ends. An interactive cursor without a line reads one first,
+// so that putting the statement back keeps the new line's numbering.
+[[gnu::noinline]] StatementResult InterpretStatementSlowly(ParserCursor *cursor, CursorPlace start,
+                                                           bool checkSemicolon) {
+    CursorReturnTo(cursor, start);
+    if (cursor->Pos == nullptr && GetToken(cursor, nullptr, false) == TokenEndOfSource)
+        return StatementAtEnd;
+    start = CursorPlaceOf(cursor);
+    const unsigned char *bytes;
+    TokenCode token = ReadToken(cursor, &bytes, true);
+    return StatementForms.Of[token](cursor, start, token, checkSemicolon);
 }
 
 }  // namespace
@@ -142,98 +280,15 @@ void ExpectTokenRead(ParserCursor *cursor, TokenCode expected, const char *messa
         ErrorAtCursor(cursor, message);
 }
 
-// statement: one of the forms of the dispatch below; a token that begins none is put back.
+// statement: one of the forms of the table above; a token that begins none is put back.
 StatementResult InterpretStatement(ParserCursor *cursor, bool checkSemicolon) {
     HostStackCheck(cursor);
-    // An interactive cursor without a line reads one first, so that putting the statement
-    // back keeps the new line's numbering.
-    if (cursor->Pos == nullptr && GetToken(cursor, nullptr, false) == TokenEndOfSource)
-        return StatementAtEnd;
     CursorPlace start = CursorPlaceOf(cursor);
     const unsigned char *bytes;
-    TokenCode token = ReadToken(cursor, &bytes, true);
-    bool needsSemicolon = true;
-    switch (token) {
-    case TokenIdentifier:
-        needsSemicolon = InterpretIdentifierStatement(cursor, start, NameInToken(bytes));
-        break;
-    case TokenAmpersand:
-    case TokenStar:
-    case TokenPlusPlus:
-    case TokenMinusMinus:
-    case TokenOpenParen:
-        CursorReturnTo(cursor, start);
-        InterpretExpressionStatement(cursor);
-        break;
-    case TokenOpenBrace:
-        InterpretBlock(cursor, false, true);
-        needsSemicolon = false;
-        break;
-    case TokenKeywordInt:
-    case TokenKeywordChar:
-    case TokenKeywordFloat:
-    case TokenKeywordDouble:
-    case TokenKeywordVoid:
-    case TokenKeywordEnum:
-    case TokenKeywordLong:
-    case TokenKeywordSigned:
-    case TokenKeywordShort:
-    case TokenKeywordStatic:
-    case TokenKeywordAuto:
-    case TokenKeywordRegister:
-    case TokenKeywordExtern:
-    case TokenKeywordStruct:
-    case TokenKeywordUnion:
-    case TokenKeywordUnsigned:
-        CursorReturnTo(cursor, start);
-        needsSemicolon = InterpretDeclaration(cursor, token);
-        break;
-    case TokenKeywordTypedef: DefineTypedef(cursor); break;
-    case TokenKeywordIf:
-        InterpretIf(cursor);
-        needsSemicolon = false;
-        break;
-    case TokenKeywordWhile:
-        InterpretWhile(cursor);
-        needsSemicolon = false;
-        break;
-    case TokenKeywordDo: InterpretDo(cursor); break;
-    case TokenKeywordFor:
-        InterpretFor(cursor);
-        needsSemicolon = false;
-        break;
-    case TokenKeywordSwitch:
-        InterpretSwitch(cursor);
-        needsSemicolon = false;
-        break;
-    case TokenKeywordCase:
-        InterpretCase(cursor);
-        needsSemicolon = false;
-        break;
-    case TokenKeywordDefault:
-        InterpretDefault(cursor);
-        needsSemicolon = false;
-        break;
-    case TokenKeywordBreak: Transfer(cursor, ModeBreak); break;
-    case TokenKeywordContinue: Transfer(cursor, ModeContinue); break;
-    case TokenKeywordReturn: InterpretReturn(cursor); break;
-    case TokenKeywordGoto: InterpretGoto(cursor); break;
-    case TokenSemicolon: return StatementParsed;
-    case TokenDirectiveDefine:
-        DefineMacro(cursor);
-        needsSemicolon = false;
-        break;
-    case TokenDirectiveInclude:
-        InterpretInclude(cursor);
-        needsSemicolon = false;
-        break;
-    case TokenKeywordDelete: InterpretDelete(cursor); break;
-    case TokenEndOfSource: return StatementAtEnd;
-    default: CursorReturnTo(cursor, start); return StatementAbsent;
-    }
-    if (needsSemicolon && checkSemicolon)
-        ExpectToken(cursor, TokenSemicolon, "';' expected");
-    return StatementParsed;
+    TokenCode token;
+    if (cursor->ReadsSlowly || !ReadOrdinaryToken(cursor, &bytes, true, &token)) [[unlikely]]
+        return InterpretStatementSlowly(cursor, start, checkSemicolon);
+    return StatementForms.Of[token](cursor, start, token, checkSemicolon);
 }
 
 StatementResult InterpretStatementIf(ParserCursor *cursor, bool condition, bool checkSemicolon) {
