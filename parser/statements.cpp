@@ -47,10 +47,9 @@ StatementResult ExpressionStatement(ParserCursor *cursor, CursorPlace start, Tok
 // identifier-statement: typedef-name declaration | label ":" | expression-statement
 // A name that is neither visible nor followed by ':' but by another identifier is a declaration
 // whose typedef has not run: a function body is parsed in ModeSkip when it is defined, before
-// its local typedefs exist.
-StatementResult IdentifierStatement(ParserCursor *cursor, CursorPlace start, TokenCode token, bool checkSemicolon) {
-    SharedString name = NameInToken(BytesOfTokenRead(cursor, token));
-    ValueCell *visible = VisibleValue(name);
+// its local typedefs exist. Every case but the commonest (below).
+[[gnu::noinline]] StatementResult OtherIdentifierStatement(ParserCursor *cursor, CursorPlace start, SharedString name,
+                                                           ValueCell *visible, bool checkSemicolon) {
     if (visible == nullptr) {
         TokenCode next = GetToken(cursor, nullptr, false);
         if (next == TokenColon) {
@@ -63,16 +62,21 @@ StatementResult IdentifierStatement(ParserCursor *cursor, CursorPlace start, Tok
             CursorReturnTo(cursor, start);
             return EndUnlessRead(cursor, InterpretDeclaration(cursor, TokenIdentifier), checkSemicolon);
         }
-    } else if (visible->Type->Kind == KindTypeName) {
-        CursorReturnTo(cursor, start);
-        return EndUnlessRead(cursor, InterpretDeclaration(cursor, TokenIdentifier), checkSemicolon);
-    } else {
-        // The commonest statement, an expression that begins with a visible name (x = ...;):
-        // the reader goes on from the name without reading it again.
-        ExpressionRunAfterName(cursor, name, visible);
-        return EndWithSemicolon(cursor, checkSemicolon);
+        return ExpressionStatement(cursor, start, TokenIdentifier, checkSemicolon);
     }
-    return ExpressionStatement(cursor, start, token, checkSemicolon);
+    CursorReturnTo(cursor, start);
+    return EndUnlessRead(cursor, InterpretDeclaration(cursor, TokenIdentifier), checkSemicolon);
+}
+
+// The commonest statement, an expression that begins with a visible name (x = ...;): the
+// reader goes on from the name without reading it again.
+StatementResult IdentifierStatement(ParserCursor *cursor, CursorPlace start, TokenCode, bool checkSemicolon) {
+    SharedString name = NameInToken(BytesOfTokenRead(cursor, TokenIdentifier));
+    ValueCell *visible = VisibleValue(name);
+    if (visible == nullptr || visible->Type->Kind == KindTypeName) [[unlikely]]
+        return OtherIdentifierStatement(cursor, start, name, visible, checkSemicolon);
+    ExpressionRunAfterName(cursor, name, visible);
+    return EndWithSemicolon(cursor, checkSemicolon);
 }
 
 StatementResult DeclarationStatement(ParserCursor *cursor, CursorPlace start, TokenCode token, bool checkSemicolon) {
