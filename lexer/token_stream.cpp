@@ -227,6 +227,14 @@ bool PassSkippedStatement(ParserCursor *cursor) {
         line += block.Lines;
         INTERNAL_CHECK("lex", pos[0] == TokenCloseBrace);
     } else {
+        // A label is a statement of its own, the one after it not part of it.
+        if (pos[0] == TokenIdentifier) {
+            const unsigned char *next = pos + PassTokens.Widths[TokenIdentifier];
+            while (next[0] == TokenEndOfLine)
+                next += 2;
+            if (next[0] == TokenColon)
+                return false;
+        }
         // A name right after a name begins a declaration (a typedef name's), which acts.
         for (bool afterName = false; pos[0] != TokenSemicolon;) {
             PassKind kind = PassTokens.Kinds[pos[0]];

@@ -1,6 +1,7 @@
 /* Statements skipped inside function bodies (a then-part, an else-part, the last pass of a
    loop): blocks and simple statements over several lines, a typedef name's declaration, an
-   empty statement. The lines they span are still counted: the error below reports its own. */
+   empty statement, a label (a statement of its own: the one after it still runs). The lines
+   they span are still counted: the error below reports its own. */
 #include <stdio.h>
 typedef int number;
 int f(int x) {
@@ -24,10 +25,14 @@ int f(int x) {
     if (x)
         number z;
     if (x) ; else if (!x) y = y * 2;
+    if (x)
+        here: y = y + 1;
+    if (x) there:
+        y = y + 1;
     if (!x) y++; else { y--;
     }
     printf("%d\n", y);
-    return 100 / (y - 15);
+    return 100 / (y - 17);
 }
 int main() {
     printf("%d\n", f(0));
