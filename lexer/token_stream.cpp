@@ -212,7 +212,7 @@ bool PassRestOfBlock(ParserCursor *cursor, const CursorPlace &blockStart) {
     return true;
 }
 
-bool PassSkippedStatement(ParserCursor *cursor) {
+bool PassSkippedStatement(ParserCursor *cursor, bool (*declares)(SharedString name)) {
     if (!cursor->ReadBefore || cursor->ReadsSlowly)
         return false;
     unsigned char *pos = cursor->Pos;
@@ -232,7 +232,7 @@ bool PassSkippedStatement(ParserCursor *cursor) {
             const unsigned char *next = pos + PassTokens.Widths[TokenIdentifier];
             while (next[0] == TokenEndOfLine)
                 next += 2;
-            if (next[0] == TokenColon)
+            if (next[0] == TokenColon || declares(NameInToken(pos + 2)))
                 return false;
         }
         // A name right after a name begins a declaration (a typedef name's), which acts.

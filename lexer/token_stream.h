@@ -275,9 +275,10 @@ bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel);
 bool PassRestOfBlock(ParserCursor *cursor, const CursorPlace &blockStart);
 // In tokens read before, passes the statement at the cursor as parsing it in ModeSkip would: a
 // block at once to its '}' where its record allows it, or a statement of ordinary tokens (no
-// brace, label, compound word, directive or declaration) up to its ';'. False, the cursor
-// unchanged, where it cannot be done so.
-bool PassSkippedStatement(ParserCursor *cursor);
+// brace, label, compound word, directive or declaration) up to its ';'. declares: whether a
+// statement that begins with the name is a declaration (which acts while it is only parsed).
+// False, the cursor unchanged, where it cannot be done so.
+bool PassSkippedStatement(ParserCursor *cursor, bool (*declares)(SharedString name));
 // In tokens read before, after a case label that a search did not match (labelEnd: where the
 // cursor stood right behind the case token): passes the rest of the label's stretch, up to the
 // next label of its block or the block's '}', where nothing in it can end the search or take

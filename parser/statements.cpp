@@ -295,12 +295,22 @@ StatementResult InterpretStatement(ParserCursor *cursor, bool checkSemicolon) {
     return StatementForms.Of[token](cursor, start, token, checkSemicolon);
 }
 
+namespace {
+
+// A statement that begins with a visible typedef name is a declaration.
+bool NamesType(SharedString name) {
+    ValueCell *visible = VisibleValue(name);
+    return visible != nullptr && visible->Type->Kind == KindTypeName;
+}
+
+}  // namespace
+
 StatementResult InterpretStatementIf(ParserCursor *cursor, bool condition, bool checkSemicolon) {
     ExecMode saved = cursor->CurrentMode;
     if (saved != ModeSkip && condition)
         return InterpretStatement(cursor, checkSemicolon);
     // A skipped statement of a function body can report nothing new: passed without being read.
-    if (checkSemicolon && PassSkippedStatement(cursor))
+    if (checkSemicolon && PassSkippedStatement(cursor, NamesType))
         return StatementParsed;
     if (saved == ModeSkip)
         return InterpretStatement(cursor, checkSemicolon);

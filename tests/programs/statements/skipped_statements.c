@@ -1,9 +1,12 @@
 /* Statements skipped inside function bodies (a then-part, an else-part, the last pass of a
-   loop): blocks and simple statements over several lines, a typedef name's declaration, an
-   empty statement, a label (a statement of its own: the one after it still runs). The lines
-   they span are still counted: the error below reports its own. */
+   loop): blocks and simple statements over several lines, typedef names' declarations (which
+   evaluate their array counts, at the definition and at the call), an empty statement, a label
+   (a statement of its own: the one after it still runs). The lines they span are still
+   counted: the error below reports its own. */
 #include <stdio.h>
 typedef int number;
+int calls;
+int size() { calls++; return 2; }
 int f(int x) {
     int y;
     y = 0;
@@ -24,6 +27,8 @@ int f(int x) {
             5;
     if (x)
         number z;
+    if (x)
+        number *p[size()];
     if (x) ; else if (!x) y = y * 2;
     if (x)
         here: y = y + 1;
@@ -31,7 +36,7 @@ int f(int x) {
         y = y + 1;
     if (!x) y++; else { y--;
     }
-    printf("%d\n", y);
+    printf("%d %d\n", y, calls);
     return 100 / (y - 17);
 }
 int main() {
