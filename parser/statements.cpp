@@ -159,12 +159,22 @@ StatementResult ReturnStatement(ParserCursor *cursor, CursorPlace, TokenCode, bo
     if (TopFrame == nullptr || TopFrame->ResultSlot == nullptr)
         ErrorAtCursor(cursor, "return outside of a function");
     ValueCell *resultSlot = TopFrame->ResultSlot;
-    bool hasValue = ExpressionParse(cursor, &value);
-    if (resultSlot->Type->Kind != KindVoid) {
+    TypeKind kind = resultSlot->Type->Kind;
+    // An int-kind result that the reader gives as an int is stored without a cell, as an int
+    // argument is.
+    int32_t number;
+    bool isNumber = false;
+    bool hasValue = IsIntegerKind(kind) ? ExpressionParseToInteger(cursor, &value, &number, &isNumber)
+                                        : ExpressionParse(cursor, &value);
+    if (kind != KindVoid) {
         if (!hasValue)
             ErrorAtCursor(cursor, "value required in return");
-        StoreConverted(cursor, resultSlot, value, nullptr, 0);
-        ValuePop(cursor, value);
+        if (isNumber) {
+            StoreIntegerValue(resultSlot, number);
+        } else {
+            StoreConverted(cursor, resultSlot, value, nullptr, 0);
+            ValuePop(cursor, value);
+        }
     } else if (hasValue) {
         ErrorAtCursor(cursor, "value in return from a void function");
     }
