@@ -346,11 +346,15 @@ void PassStatementsWithoutEffect(ParserCursor *cursor, const CursorPlace &blockS
         PassRestOfBlock(cursor, blockStart);
 }
 
-// Whether a '}' of a text comes next, the line ends before it passed: the commonest end of a
-// block, seen here in line instead of by reading a statement that is not there.
-bool AtCloseBrace(ParserCursor *cursor) {
+// Reads a '}' of a text that comes next, the line ends before it passed: the commonest end of
+// a block, taken here in line instead of by reading a statement that is not there.
+bool TakeCloseBrace(ParserCursor *cursor) {
     unsigned char *pos = PassToNextToken(cursor);
-    return pos != nullptr && pos[0] == TokenCloseBrace;
+    if (pos == nullptr || pos[0] != TokenCloseBrace)
+        return false;
+    cursor->Column = pos[1];
+    cursor->Pos = pos + TokenWidthOfOrdinary(TokenCloseBrace);
+    return true;
 }
 
 }  // namespace
@@ -366,11 +370,14 @@ ExecMode InterpretBlock(ParserCursor *cursor, bool absorbOpenBrace, bool conditi
         cursor->CurrentMode = ModeSkip;
     for (;;) {
         PassStatementsWithoutEffect(cursor, start);
-        if (AtCloseBrace(cursor) || InterpretStatement(cursor, true) != StatementParsed)
+        if (TakeCloseBrace(cursor))
             break;
+        if (InterpretStatement(cursor, true) != StatementParsed) {
+            ExpectToken(cursor, TokenCloseBrace, "'}' expected");
+            break;
+        }
     }
     if (skipped)
         cursor->CurrentMode = saved;
-    ExpectToken(cursor, TokenCloseBrace, "'}' expected");
     return cursor->CurrentMode;
 }
