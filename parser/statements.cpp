@@ -20,6 +20,45 @@
 
 namespace {
 
+// Where the tokens were parsed whole before (a function body), the statements of a block that
+// cannot take effect in the cursor's mode are passed without being read: they can report
+// nothing new. Outside execution and a label search the rest of the block (blockStart: behind
+// its '{') is only parsed; a case search passes the simple statements up to the next label.
+void PassStatementsWithoutEffect(ParserCursor *cursor, const CursorPlace &blockStart) {
+    ExecMode mode = cursor->CurrentMode;
+    if (mode == ModeExecute || mode == ModeGoto) [[likely]]
+        return;
+    if (mode == ModeCaseSearch)
+        PassBlockStatements(cursor, true);
+    else
+        PassRestOfBlock(cursor, blockStart);
+}
+
+// Reads a '}' of a text that comes next, the line ends before it passed: the commonest end of
+// a block, taken here in line instead of by reading a statement that is not there.
+bool TakeCloseBrace(ParserCursor *cursor) {
+    unsigned char *pos = PassToNextToken(cursor);
+    if (pos == nullptr || pos[0] != TokenCloseBrace)
+        return false;
+    cursor->Column = pos[1];
+    cursor->Pos = pos + TokenWidthOfOrdinary(TokenCloseBrace);
+    return true;
+}
+
+// The statements of a block and its '}', the '{' read.
+StatementResult ReadBlockBody(ParserCursor *cursor) {
+    CursorPlace start = CursorPlaceOf(cursor);
+    for (;;) {
+        PassStatementsWithoutEffect(cursor, start);
+        if (TakeCloseBrace(cursor))
+            return StatementParsed;
+        if (InterpretStatement(cursor, true) != StatementParsed) {
+            ExpectToken(cursor, TokenCloseBrace, "'}' expected");
+            return StatementParsed;
+        }
+    }
+}
+
 // Each form reads the rest of a statement whose first token (token) the dispatcher read; start:
 // where the cursor stood before it. checkSemicolon: whether a closing ';' is read (not after a
 // for's increment). Out of line, each behind its own entry of the dispatch table, so that the
@@ -89,10 +128,8 @@ StatementResult TypedefStatement(ParserCursor *cursor, CursorPlace, TokenCode, b
     return EndWithSemicolon(cursor, checkSemicolon);
 }
 
-StatementResult BlockStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool) {
-    InterpretBlock(cursor, false, true);
-    return StatementParsed;
-}
+// A block as a statement: in ModeSkip its statements leave the mode as it is.
+StatementResult BlockStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool) { return ReadBlockBody(cursor); }
 
 // if-statement: "if" "(" expression ")" statement ["else" statement]
 // Outside ModeExecute the condition reads as 0: the then-part is skipped and a search for a
@@ -330,53 +367,15 @@ StatementResult InterpretStatementIf(ParserCursor *cursor, bool condition, bool 
     return result;
 }
 
-namespace {
-
-// Where the tokens were parsed whole before (a function body), the statements of a block that
-// cannot take effect in the cursor's mode are passed without being read: they can report
-// nothing new. Outside execution and a label search the rest of the block (blockStart: behind
-// its '{') is only parsed; a case search passes the simple statements up to the next label.
-void PassStatementsWithoutEffect(ParserCursor *cursor, const CursorPlace &blockStart) {
-    ExecMode mode = cursor->CurrentMode;
-    if (mode == ModeExecute || mode == ModeGoto) [[likely]]
-        return;
-    if (mode == ModeCaseSearch)
-        PassBlockStatements(cursor, true);
-    else
-        PassRestOfBlock(cursor, blockStart);
-}
-
-// Reads a '}' of a text that comes next, the line ends before it passed: the commonest end of
-// a block, taken here in line instead of by reading a statement that is not there.
-bool TakeCloseBrace(ParserCursor *cursor) {
-    unsigned char *pos = PassToNextToken(cursor);
-    if (pos == nullptr || pos[0] != TokenCloseBrace)
-        return false;
-    cursor->Column = pos[1];
-    cursor->Pos = pos + TokenWidthOfOrdinary(TokenCloseBrace);
-    return true;
-}
-
-}  // namespace
-
 // block: "{" { statement } "}"   (opens no scope: its declarations belong to the running call)
 ExecMode InterpretBlock(ParserCursor *cursor, bool absorbOpenBrace, bool condition) {
     if (absorbOpenBrace)
         ExpectToken(cursor, TokenOpenBrace, "'{' expected");
-    CursorPlace start = CursorPlaceOf(cursor);
     ExecMode saved = cursor->CurrentMode;
     bool skipped = saved == ModeSkip || !condition;
     if (skipped)
         cursor->CurrentMode = ModeSkip;
-    for (;;) {
-        PassStatementsWithoutEffect(cursor, start);
-        if (TakeCloseBrace(cursor))
-            break;
-        if (InterpretStatement(cursor, true) != StatementParsed) {
-            ExpectToken(cursor, TokenCloseBrace, "'}' expected");
-            break;
-        }
-    }
+    ReadBlockBody(cursor);
     if (skipped)
         cursor->CurrentMode = saved;
     return cursor->CurrentMode;
