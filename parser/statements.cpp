@@ -1,17 +1,17 @@
-// The statement engine: InterpretStatement reads one statement and, while the cursor's mode is
-// ModeExecute, runs it as it reads it; in every other mode it only parses it. Control transfer
-// is done by changing the mode only. Blocks, if, labels, return, goto, #include and delete live
-// here; loops are in loops.cpp, switch in switch_statement.cpp, declarations and definitions in
-// declarations.cpp, functions.cpp and macros.cpp. Nothing is compiled or cached; statements of a
-// function body that cannot take effect are passed by a token scan (PassBlockStatements).
+// The statement engine: InterpretStatement reads one statement's first token and hands the rest
+// to its form through a table; while the cursor's mode is ModeExecute the form runs it as it
+// reads it, in every other mode it only parses it. Control transfer is done by changing the mode
+// only. Blocks, if, labels, expression statements, #include and delete live here; jumps are in
+// jump_statements.cpp, loops in loops.cpp, switch in switch_statement.cpp, declarations and
+// definitions in declarations.cpp, functions.cpp and macros.cpp. Nothing is compiled or cached;
+// statements of a function body that cannot take effect are passed by a token scan
+// (PassBlockStatements, PassSkippedStatement).
 // Tested by the program tests under tests/programs/statements.
 #include "core/host_stack.h"
 #include "core/symbol_table.h"
 #include "driver/errors.h"
 #include "driver/platform.h"
-#include "expression/call.h"
 #include "expression/expression.h"
-#include "expression/values.h"
 #include "parser/declarations.h"
 #include "parser/parser.h"
 #include "parser/statement_forms.h"
@@ -57,19 +57,6 @@ StatementResult ReadBlockBody(ParserCursor *cursor) {
             return StatementParsed;
         }
     }
-}
-
-// Each form reads the rest of a statement whose first token (token) the dispatcher read; start:
-// where the cursor stood before it. checkSemicolon: whether a closing ';' is read (not after a
-// for's increment). Out of line, each behind its own entry of the dispatch table, so that the
-// commonest statements pay for no other form's registers and frame.
-using StatementForm = StatementResult (*)(ParserCursor *cursor, CursorPlace start, TokenCode token,
-                                          bool checkSemicolon);
-
-StatementResult EndWithSemicolon(ParserCursor *cursor, bool checkSemicolon) {
-    if (checkSemicolon)
-        ExpectToken(cursor, TokenSemicolon, "';' expected");
-    return StatementParsed;
 }
 
 StatementResult EndUnlessRead(ParserCursor *cursor, bool semicolonToRead, bool checkSemicolon) {
@@ -176,59 +163,6 @@ StatementResult CaseLabel(ParserCursor *cursor, CursorPlace, TokenCode, bool) {
 StatementResult DefaultLabel(ParserCursor *cursor, CursorPlace, TokenCode, bool) {
     InterpretDefault(cursor);
     return StatementParsed;
-}
-
-// break-statement, continue-statement: the mode they set when they run.
-StatementResult TransferStatement(ParserCursor *cursor, CursorPlace, TokenCode token, bool checkSemicolon) {
-    if (cursor->CurrentMode == ModeExecute)
-        cursor->CurrentMode = token == TokenKeywordBreak ? ModeBreak : ModeContinue;
-    return EndWithSemicolon(cursor, checkSemicolon);
-}
-
-// return-statement: "return" [expression] ";"
-StatementResult ReturnStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool checkSemicolon) {
-    ValueCell *value;
-    if (cursor->CurrentMode != ModeExecute) {
-        ExpressionParse(cursor, &value);
-        return EndWithSemicolon(cursor, checkSemicolon);
-    }
-    // A text's top level has no frame and so no place for a result.
-    if (TopFrame == nullptr || TopFrame->ResultSlot == nullptr)
-        ErrorAtCursor(cursor, "return outside of a function");
-    ValueCell *resultSlot = TopFrame->ResultSlot;
-    TypeKind kind = resultSlot->Type->Kind;
-    // An int-kind result that the reader gives as an int is stored without a cell, as an int
-    // argument is.
-    int32_t number;
-    bool isNumber = false;
-    bool hasValue = IsIntegerKind(kind) ? ExpressionParseToInteger(cursor, &value, &number, &isNumber)
-                                        : ExpressionParse(cursor, &value);
-    if (kind != KindVoid) {
-        if (!hasValue)
-            ErrorAtCursor(cursor, "value required in return");
-        if (isNumber) {
-            StoreIntegerValue(resultSlot, number);
-        } else {
-            StoreConverted(cursor, resultSlot, value, nullptr, 0);
-            ValuePop(cursor, value);
-        }
-    } else if (hasValue) {
-        ErrorAtCursor(cursor, "value in return from a void function");
-    }
-    cursor->CurrentMode = ModeReturn;
-    return EndWithSemicolon(cursor, checkSemicolon);
-}
-
-// goto-statement: "goto" identifier ";"   (the search for the label goes forward only)
-StatementResult GotoStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool checkSemicolon) {
-    const unsigned char *bytes;
-    if (ReadToken(cursor, &bytes, true) != TokenIdentifier)
-        ErrorAtCursor(cursor, "identifier expected");
-    if (cursor->CurrentMode == ModeExecute) {
-        cursor->GotoLabel = NameInToken(bytes);
-        cursor->CurrentMode = ModeGoto;
-    }
-    return EndWithSemicolon(cursor, checkSemicolon);
 }
 
 StatementResult EmptyStatement(ParserCursor *, CursorPlace, TokenCode, bool) { return StatementParsed; }
