@@ -133,7 +133,7 @@ TokenCode PeekRawToken(ParserCursor *cursor) {
 }
 
 bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel) {
-    if (!cursor->ReadBefore || cursor->FileName == EmptyString || cursor->IfTakenDepth < cursor->IfDepth)
+    if (!cursor->ReadBefore || cursor->ReadsSlowly)
         return false;
     unsigned char *pos = cursor->Pos;
     int column = -1;  // of the last token passed
@@ -192,7 +192,7 @@ bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel) {
 }
 
 bool PassRestOfBlock(ParserCursor *cursor, const CursorPlace &blockStart) {
-    if (!cursor->ReadBefore || cursor->FileName == EmptyString || cursor->IfTakenDepth < cursor->IfDepth)
+    if (!cursor->ReadBefore || cursor->ReadsSlowly)
         return false;
     const unsigned char *brace = blockStart.Pos - BRACE_TOKEN_BYTES;
     INTERNAL_CHECK("lex", brace[0] == TokenOpenBrace);
