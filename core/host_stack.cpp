@@ -5,8 +5,7 @@
 #include "core/host_stack.h"
 #include "driver/errors.h"
 
-uintptr_t HostStackBase;
-uintptr_t HostStackAllowed;
+uintptr_t HostStackLimit;
 
 namespace {
 
@@ -20,8 +19,9 @@ void HostStackInit() {
     if (getrlimit(RLIMIT_STACK, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
         budget = limit.rlim_cur < (64u << 20) ? limit.rlim_cur : (64u << 20);
     // Keep a quarter for the host library calls and reports made at the deepest point.
-    HostStackAllowed = budget - budget / 4;
-    HostStackBase = CurrentFrameAddress();
+    uintptr_t allowed = budget - budget / 4;
+    uintptr_t base = CurrentFrameAddress();
+    HostStackLimit = base > allowed ? base - allowed : 0;
 }
 
 void HostStackExhausted(ParserCursor *cursor) { ErrorAtCursor(cursor, "out of memory"); }

@@ -9,9 +9,9 @@ struct ParserCursor;
 
 // Takes the current stack position as the base; called once at program entry.
 void HostStackInit();
-// Frame address at program entry, and the bytes of host stack the interpreter may use below it.
-extern uintptr_t HostStackBase;
-extern uintptr_t HostStackAllowed;
+// The lowest frame address the interpreter may reach: the one at program entry less the bytes
+// it may use below it; 0 before HostStackInit.
+extern uintptr_t HostStackLimit;
 
 [[noreturn]] void HostStackExhausted(ParserCursor *cursor);
 
@@ -19,6 +19,6 @@ extern uintptr_t HostStackAllowed;
 // statement, expression and call asks.
 inline void HostStackCheck(ParserCursor *cursor) {
     auto here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-    if (HostStackBase != 0 && here < HostStackBase && HostStackBase - here > HostStackAllowed) [[unlikely]]
+    if (here < HostStackLimit) [[unlikely]]
         HostStackExhausted(cursor);
 }

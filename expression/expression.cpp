@@ -466,9 +466,9 @@ void ExpressionStackCollapse(ParserCursor *cursor, ExprStackNode **top, int targ
 
 namespace {
 
+// Outside interactive input and inactive sections: ReadsSlowly says both in one byte.
 bool ShortcutApplies(const ParserCursor *cursor) {
-    return cursor->CurrentMode == ModeExecute && cursor->FileName != EmptyString &&
-           cursor->IfTakenDepth >= cursor->IfDepth;
+    return cursor->CurrentMode == ModeExecute && !cursor->ReadsSlowly;
 }
 
 // expression: operands and operators up to the first token that cannot continue it (",", ";",

@@ -133,7 +133,7 @@ TokenCode PeekRawToken(ParserCursor *cursor) {
 }
 
 bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel) {
-    if (!cursor->ReadBefore || cursor->FileName == EmptyString || cursor->IfTakenDepth < cursor->IfDepth)
+    if (!cursor->ReadBefore || cursor->ReadsSlowly)
         return false;
     unsigned char *pos = cursor->Pos;
     int column = -1;  // of the last token passed
@@ -192,7 +192,7 @@ bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel) {
 }
 
 bool PassRestOfBlock(ParserCursor *cursor, const CursorPlace &blockStart) {
-    if (!cursor->ReadBefore || cursor->FileName == EmptyString || cursor->IfTakenDepth < cursor->IfDepth)
+    if (!cursor->ReadBefore || cursor->ReadsSlowly)
         return false;
     const unsigned char *brace = blockStart.Pos - BRACE_TOKEN_BYTES;
     INTERNAL_CHECK("lex", brace[0] == TokenOpenBrace);
@@ -209,6 +209,49 @@ bool PassRestOfBlock(ParserCursor *cursor, const CursorPlace &blockStart) {
         cursor->Column = block.LastColumn;
     cursor->Pos = stop;
     cursor->Line = static_cast<int16_t>(blockStart.Line + block.Lines);
+    return true;
+}
+
+bool PassSkippedStatement(ParserCursor *cursor, bool (*declares)(SharedString name)) {
+    if (!cursor->ReadBefore || cursor->ReadsSlowly)
+        return false;
+    unsigned char *pos = cursor->Pos;
+    int line = cursor->Line;
+    for (; pos[0] == TokenEndOfLine; pos += 2)
+        line++;
+    if (pos[0] == TokenOpenBrace) {
+        Stretch block = StretchAt(pos, ToBlockEnd);
+        if (!(block.Flags & StretchPassable))
+            return false;
+        pos += BRACE_TOKEN_BYTES + block.Length;
+        line += block.Lines;
+        INTERNAL_CHECK("lex", pos[0] == TokenCloseBrace);
+    } else {
+        // A label is a statement of its own, the one after it not part of it.
+        if (pos[0] == TokenIdentifier) {
+            const unsigned char *next = pos + PassTokens.Widths[TokenIdentifier];
+            while (next[0] == TokenEndOfLine)
+                next += 2;
+            if (next[0] == TokenColon || declares(NameInToken(pos + 2)))
+                return false;
+        }
+        // A name right after a name begins a declaration (a typedef name's), which acts.
+        for (bool afterName = false; pos[0] != TokenSemicolon;) {
+            PassKind kind = PassTokens.Kinds[pos[0]];
+            if (kind == PassLineEnd) {
+                line++;
+                pos += 2;
+                continue;
+            }
+            if (!(kind == PassOrdinary || (kind == PassName && !afterName)))
+                return false;
+            afterName = kind == PassName;
+            pos += PassTokens.Widths[pos[0]];
+        }
+    }
+    cursor->Column = pos[1];
+    cursor->Pos = pos + 2;
+    cursor->Line = static_cast<int16_t>(line);
     return true;
 }
 

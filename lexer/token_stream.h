@@ -204,6 +204,12 @@ inline unsigned char *PassToNextToken(ParserCursor *cursor) {
     return ReadTokenSlow(cursor, bytes, advance);
 }
 
+// The inline bytes of the token (other than a buffer end) that an advancing read just took:
+// they end where the cursor now stands.
+inline const unsigned char *BytesOfTokenRead(const ParserCursor *cursor, TokenCode token) {
+    return cursor->Pos - TokenValueSize(token);
+}
+
 // The name an identifier's inline bytes hold.
 inline SharedString NameInToken(const unsigned char *bytes) { return LoadValue<SharedString>(bytes); }
 
@@ -267,6 +273,12 @@ bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel);
 // (blockStart: where it stood right behind it): one jump to the '}' where the '{' record allows
 // it, leaving the cursor as the scan would.
 bool PassRestOfBlock(ParserCursor *cursor, const CursorPlace &blockStart);
+// In tokens read before, passes the statement at the cursor as parsing it in ModeSkip would: a
+// block at once to its '}' where its record allows it, or a statement of ordinary tokens (no
+// brace, label, compound word, directive or declaration) up to its ';'. declares: whether a
+// statement that begins with the name is a declaration (which acts while it is only parsed).
+// False, the cursor unchanged, where it cannot be done so.
+bool PassSkippedStatement(ParserCursor *cursor, bool (*declares)(SharedString name));
 // In tokens read before, after a case label that a search did not match (labelEnd: where the
 // cursor stood right behind the case token): passes the rest of the label's stretch, up to the
 // next label of its block or the block's '}', where nothing in it can end the search or take

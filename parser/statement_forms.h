@@ -1,7 +1,7 @@
-// The statement forms behind the dispatch of InterpretStatement (statements.cpp): loops
-// (loops.cpp), switch and its labels (switch_statement.cpp), and the small token helpers they
-// share. For the parser's own files only. Tested by the program tests under
-// tests/programs/statements.
+// The statement forms behind the dispatch of InterpretStatement (statements.cpp): jumps
+// (jump_statements.cpp), loops (loops.cpp), switch and its labels (switch_statement.cpp), and
+// the small token helpers they share. For the parser's own files only. Tested by the program
+// tests under tests/programs/statements.
 #pragma once
 #include "core/data_access.h"
 #include "lexer/token_stream.h"
@@ -29,6 +29,25 @@ inline void ExpectToken(ParserCursor *cursor, TokenCode expected, const char *me
     }
     ExpectTokenRead(cursor, expected, message);
 }
+
+// Each form reads the rest of a statement whose first token (token) the dispatcher read; start:
+// where the cursor stood before it. checkSemicolon: whether a closing ';' is read (not after a
+// for's increment). Out of line, each behind its own entry of the dispatch table
+// (statements.cpp), so that the commonest statements pay for no other form's registers and
+// frame.
+using StatementForm = StatementResult (*)(ParserCursor *cursor, CursorPlace start, TokenCode token,
+                                          bool checkSemicolon);
+
+inline StatementResult EndWithSemicolon(ParserCursor *cursor, bool checkSemicolon) {
+    if (checkSemicolon)
+        ExpectToken(cursor, TokenSemicolon, "';' expected");
+    return StatementParsed;
+}
+
+// The forms of jump_statements.cpp: break and continue (token tells which), return, goto.
+StatementResult TransferStatement(ParserCursor *cursor, CursorPlace start, TokenCode token, bool checkSemicolon);
+StatementResult ReturnStatement(ParserCursor *cursor, CursorPlace start, TokenCode token, bool checkSemicolon);
+StatementResult GotoStatement(ParserCursor *cursor, CursorPlace start, TokenCode token, bool checkSemicolon);
 
 // Each reads the statement after its keyword (already consumed); the closing ';' of "do" is
 // left to the dispatcher.

@@ -1,256 +1,22 @@
-// The statement engine: InterpretStatement reads one statement and, while the cursor's mode is
-// ModeExecute, runs it as it reads it; in every other mode it only parses it. Control transfer
-// is done by changing the mode only. Blocks, if, labels, return, goto, #include and delete live
-// here; loops are in loops.cpp, switch in switch_statement.cpp, declarations and definitions in
-// declarations.cpp, functions.cpp and macros.cpp. Nothing is compiled or cached; statements of a
-// function body that cannot take effect are passed by a token scan (PassBlockStatements).
+// The statement engine: InterpretStatement reads one statement's first token and hands the rest
+// to its form through a table; while the cursor's mode is ModeExecute the form runs it as it
+// reads it, in every other mode it only parses it. Control transfer is done by changing the mode
+// only. Blocks, if, labels, expression statements, #include and delete live here; jumps are in
+// jump_statements.cpp, loops in loops.cpp, switch in switch_statement.cpp, declarations and
+// definitions in declarations.cpp, functions.cpp and macros.cpp. Nothing is compiled or cached;
+// statements of a function body that cannot take effect are passed by a token scan
+// (PassBlockStatements, PassSkippedStatement).
 // Tested by the program tests under tests/programs/statements.
 #include "core/host_stack.h"
 #include "core/symbol_table.h"
 #include "driver/errors.h"
 #include "driver/platform.h"
-#include "expression/call.h"
 #include "expression/expression.h"
-#include "expression/values.h"
 #include "parser/declarations.h"
 #include "parser/parser.h"
 #include "parser/statement_forms.h"
 #include "types/types.h"
 #include "types/variables.h"
-
-namespace {
-
-// expression-statement: expression ";"   (the cursor is back at the statement's first token)
-void InterpretExpressionStatement(ParserCursor *cursor) { ExpressionRunAfterName(cursor, nullptr, nullptr); }
-
-// identifier-statement: typedef-name declaration | label ":" | expression-statement
-// A name that is neither visible nor followed by ':' but by another identifier is a declaration
-// whose typedef has not run: a function body is parsed in ModeSkip when it is defined, before
-// its local typedefs exist. Returns whether the closing ';' is still to be read.
-bool InterpretIdentifierStatement(ParserCursor *cursor, const CursorPlace &start, SharedString name) {
-    ValueCell *visible = VisibleValue(name);
-    if (visible == nullptr) {
-        TokenCode next = GetToken(cursor, nullptr, false);
-        if (next == TokenColon) {
-            GetToken(cursor, nullptr, true);
-            if (cursor->CurrentMode == ModeGoto && cursor->GotoLabel == name)
-                cursor->CurrentMode = ModeExecute;
-            return false;
-        }
-        if (next == TokenIdentifier && !ModeDefinesNames(cursor->CurrentMode)) {
-            CursorReturnTo(cursor, start);
-            return InterpretDeclaration(cursor, TokenIdentifier);
-        }
-    } else if (visible->Type->Kind == KindTypeName) {
-        CursorReturnTo(cursor, start);
-        return InterpretDeclaration(cursor, TokenIdentifier);
-    } else {
-        // The commonest statement, an expression that begins with a visible name (x = ...;):
-        // the reader goes on from the name without reading it again.
-        ExpressionRunAfterName(cursor, name, visible);
-        return true;
-    }
-    CursorReturnTo(cursor, start);
-    InterpretExpressionStatement(cursor);
-    return true;
-}
-
-// if-statement: "if" "(" expression ")" statement ["else" statement]
-// Outside ModeExecute the condition reads as 0: the then-part is skipped and a search for a
-// case or label goes on into the else-part only.
-void InterpretIf(ParserCursor *cursor) {
-    ExpectToken(cursor, TokenOpenParen, "'(' expected");
-    bool condition = ParseIntegerExpression(cursor) != 0;
-    ExpectToken(cursor, TokenCloseParen, "')' expected");
-    if (InterpretStatementIf(cursor, condition, true) != StatementParsed)
-        ErrorAtCursor(cursor, "statement expected");
-    if (GetToken(cursor, nullptr, false) != TokenKeywordElse)
-        return;
-    GetToken(cursor, nullptr, true);
-    if (InterpretStatementIf(cursor, !condition, true) != StatementParsed)
-        ErrorAtCursor(cursor, "statement expected");
-}
-
-// return-statement: "return" [expression] ";"
-void InterpretReturn(ParserCursor *cursor) {
-    ValueCell *value;
-    if (cursor->CurrentMode != ModeExecute) {
-        ExpressionParse(cursor, &value);
-        return;
-    }
-    // A text's top level has no frame and so no place for a result.
-    if (TopFrame == nullptr || TopFrame->ResultSlot == nullptr)
-        ErrorAtCursor(cursor, "return outside of a function");
-    ValueCell *resultSlot = TopFrame->ResultSlot;
-    // An int into a result of an int kind converts as a number does, so none is pushed for it.
-    int32_t number;
-    bool isNumber = false;
-    bool hasValue = IsIntegerKind(resultSlot->Type->Kind) ? ExpressionParseToInteger(cursor, &value, &number, &isNumber)
-                                                          : ExpressionParse(cursor, &value);
-    if (isNumber) {
-        StoreIntegerValue(resultSlot, number);
-    } else if (resultSlot->Type->Kind != KindVoid) {
-        if (!hasValue)
-            ErrorAtCursor(cursor, "value required in return");
-        StoreConverted(cursor, resultSlot, value, nullptr, 0);
-        ValuePop(cursor, value);
-    } else if (hasValue) {
-        ErrorAtCursor(cursor, "value in return from a void function");
-    }
-    cursor->CurrentMode = ModeReturn;
-}
-
-// goto-statement: "goto" identifier ";"   (the search for the label goes forward only)
-void InterpretGoto(ParserCursor *cursor) {
-    const unsigned char *bytes;
-    if (ReadToken(cursor, &bytes, true) != TokenIdentifier)
-        ErrorAtCursor(cursor, "identifier expected");
-    if (cursor->CurrentMode != ModeExecute)
-        return;
-    cursor->GotoLabel = NameInToken(bytes);
-    cursor->CurrentMode = ModeGoto;
-}
-
-// include-line: "#include" string-literal   (in every mode, also in skipped code)
-void InterpretInclude(ParserCursor *cursor) {
-    ValueCell *value;
-    if (GetToken(cursor, &value, true) != TokenStringLiteral)
-        ErrorAtCursor(cursor, "\"filename.h\" expected");
-    IncludeHeader(LoadValue<SharedString>(value->Data));
-}
-
-// delete-statement: "delete" identifier ";"
-// The value leaves GlobalSymbols at once but is freed only at shut-down: a running function's
-// body or a pending lvalue of an expression may still refer to it.
-void InterpretDelete(ParserCursor *cursor) {
-    const unsigned char *bytes;
-    if (ReadToken(cursor, &bytes, true) != TokenIdentifier)
-        ErrorAtCursor(cursor, "identifier expected");
-    if (cursor->CurrentMode != ModeExecute)
-        return;
-    SharedString name = NameInToken(bytes);
-    ValueCell *removed = TableRemove(&GlobalSymbols, name);
-    if (removed == nullptr)
-        ErrorAtCursor(cursor, "'%s' is not defined", name);
-    KeepUntilShutdown(removed);
-}
-
-// Sets `mode` for a break or continue that runs.
-void Transfer(ParserCursor *cursor, ExecMode mode) {
-    if (cursor->CurrentMode == ModeExecute)
-        cursor->CurrentMode = mode;
-}
-
-}  // namespace
-
-void ExpectTokenRead(ParserCursor *cursor, TokenCode expected, const char *message) {
-    if (GetToken(cursor, nullptr, true) != expected)
-        ErrorAtCursor(cursor, message);
-}
-
-// statement: one of the forms of the dispatch below; a token that begins none is put back.
-StatementResult InterpretStatement(ParserCursor *cursor, bool checkSemicolon) {
-    HostStackCheck(cursor);
-    // An interactive cursor without a line reads one first, so that putting the statement
-    // back keeps the new line's numbering.
-    if (cursor->Pos == nullptr && GetToken(cursor, nullptr, false) == TokenEndOfSource)
-        return StatementAtEnd;
-    CursorPlace start = CursorPlaceOf(cursor);
-    const unsigned char *bytes;
-    TokenCode token = ReadToken(cursor, &bytes, true);
-    bool needsSemicolon = true;
-    switch (token) {
-    case TokenIdentifier:
-        needsSemicolon = InterpretIdentifierStatement(cursor, start, NameInToken(bytes));
-        break;
-    case TokenAmpersand:
-    case TokenStar:
-    case TokenPlusPlus:
-    case TokenMinusMinus:
-    case TokenOpenParen:
-        CursorReturnTo(cursor, start);
-        InterpretExpressionStatement(cursor);
-        break;
-    case TokenOpenBrace:
-        InterpretBlock(cursor, false, true);
-        needsSemicolon = false;
-        break;
-    case TokenKeywordInt:
-    case TokenKeywordChar:
-    case TokenKeywordFloat:
-    case TokenKeywordDouble:
-    case TokenKeywordVoid:
-    case TokenKeywordEnum:
-    case TokenKeywordLong:
-    case TokenKeywordSigned:
-    case TokenKeywordShort:
-    case TokenKeywordStatic:
-    case TokenKeywordAuto:
-    case TokenKeywordRegister:
-    case TokenKeywordExtern:
-    case TokenKeywordStruct:
-    case TokenKeywordUnion:
-    case TokenKeywordUnsigned:
-        CursorReturnTo(cursor, start);
-        needsSemicolon = InterpretDeclaration(cursor, token);
-        break;
-    case TokenKeywordTypedef: DefineTypedef(cursor); break;
-    case TokenKeywordIf:
-        InterpretIf(cursor);
-        needsSemicolon = false;
-        break;
-    case TokenKeywordWhile:
-        InterpretWhile(cursor);
-        needsSemicolon = false;
-        break;
-    case TokenKeywordDo: InterpretDo(cursor); break;
-    case TokenKeywordFor:
-        InterpretFor(cursor);
-        needsSemicolon = false;
-        break;
-    case TokenKeywordSwitch:
-        InterpretSwitch(cursor);
-        needsSemicolon = false;
-        break;
-    case TokenKeywordCase:
-        InterpretCase(cursor);
-        needsSemicolon = false;
-        break;
-    case TokenKeywordDefault:
-        InterpretDefault(cursor);
-        needsSemicolon = false;
-        break;
-    case TokenKeywordBreak: Transfer(cursor, ModeBreak); break;
-    case TokenKeywordContinue: Transfer(cursor, ModeContinue); break;
-    case TokenKeywordReturn: InterpretReturn(cursor); break;
-    case TokenKeywordGoto: InterpretGoto(cursor); break;
-    case TokenSemicolon: return StatementParsed;
-    case TokenDirectiveDefine:
-        DefineMacro(cursor);
-        needsSemicolon = false;
-        break;
-    case TokenDirectiveInclude:
-        InterpretInclude(cursor);
-        needsSemicolon = false;
-        break;
-    case TokenKeywordDelete: InterpretDelete(cursor); break;
-    case TokenEndOfSource: return StatementAtEnd;
-    default: CursorReturnTo(cursor, start); return StatementAbsent;
-    }
-    if (needsSemicolon && checkSemicolon)
-        ExpectToken(cursor, TokenSemicolon, "';' expected");
-    return StatementParsed;
-}
-
-StatementResult InterpretStatementIf(ParserCursor *cursor, bool condition, bool checkSemicolon) {
-    if (cursor->CurrentMode == ModeSkip || condition)
-        return InterpretStatement(cursor, checkSemicolon);
-    ExecMode saved = cursor->CurrentMode;
-    cursor->CurrentMode = ModeSkip;
-    StatementResult result = InterpretStatement(cursor, checkSemicolon);
-    cursor->CurrentMode = saved;
-    return result;
-}
 
 namespace {
 
@@ -268,31 +34,283 @@ void PassStatementsWithoutEffect(ParserCursor *cursor, const CursorPlace &blockS
         PassRestOfBlock(cursor, blockStart);
 }
 
-// Whether a '}' of a text comes next, the line ends before it passed: the commonest end of a
-// block, seen here in line instead of by reading a statement that is not there.
-bool AtCloseBrace(ParserCursor *cursor) {
+// Reads a '}' of a text that comes next, the line ends before it passed: the commonest end of
+// a block, taken here in line instead of by reading a statement that is not there.
+bool TakeCloseBrace(ParserCursor *cursor) {
     unsigned char *pos = PassToNextToken(cursor);
-    return pos != nullptr && pos[0] == TokenCloseBrace;
+    if (pos == nullptr || pos[0] != TokenCloseBrace)
+        return false;
+    cursor->Column = pos[1];
+    cursor->Pos = pos + TokenWidthOfOrdinary(TokenCloseBrace);
+    return true;
+}
+
+// The statements of a block and its '}', the '{' read.
+StatementResult ReadBlockBody(ParserCursor *cursor) {
+    CursorPlace start = CursorPlaceOf(cursor);
+    for (;;) {
+        PassStatementsWithoutEffect(cursor, start);
+        if (TakeCloseBrace(cursor))
+            return StatementParsed;
+        if (InterpretStatement(cursor, true) != StatementParsed) {
+            ExpectToken(cursor, TokenCloseBrace, "'}' expected");
+            return StatementParsed;
+        }
+    }
+}
+
+StatementResult EndUnlessRead(ParserCursor *cursor, bool semicolonToRead, bool checkSemicolon) {
+    return semicolonToRead ? EndWithSemicolon(cursor, checkSemicolon) : StatementParsed;
+}
+
+// expression-statement: expression ";"
+StatementResult ExpressionStatement(ParserCursor *cursor, CursorPlace start, TokenCode, bool checkSemicolon) {
+    CursorReturnTo(cursor, start);
+    ExpressionRunAfterName(cursor, nullptr, nullptr);
+    return EndWithSemicolon(cursor, checkSemicolon);
+}
+
+// identifier-statement: typedef-name declaration | label ":" | expression-statement
+// A name that is neither visible nor followed by ':' but by another identifier is a declaration
+// whose typedef has not run: a function body is parsed in ModeSkip when it is defined, before
+// its local typedefs exist. Every case but the commonest (below).
+[[gnu::noinline]] StatementResult OtherIdentifierStatement(ParserCursor *cursor, CursorPlace start, SharedString name,
+                                                           ValueCell *visible, bool checkSemicolon) {
+    if (visible == nullptr) {
+        TokenCode next = GetToken(cursor, nullptr, false);
+        if (next == TokenColon) {
+            GetToken(cursor, nullptr, true);
+            if (cursor->CurrentMode == ModeGoto && cursor->GotoLabel == name)
+                cursor->CurrentMode = ModeExecute;
+            return StatementParsed;
+        }
+        if (next == TokenIdentifier && !ModeDefinesNames(cursor->CurrentMode)) {
+            CursorReturnTo(cursor, start);
+            return EndUnlessRead(cursor, InterpretDeclaration(cursor, TokenIdentifier), checkSemicolon);
+        }
+        return ExpressionStatement(cursor, start, TokenIdentifier, checkSemicolon);
+    }
+    CursorReturnTo(cursor, start);
+    return EndUnlessRead(cursor, InterpretDeclaration(cursor, TokenIdentifier), checkSemicolon);
+}
+
+// The commonest statement, an expression that begins with a visible name (x = ...;): the
+// reader goes on from the name without reading it again.
+StatementResult IdentifierStatement(ParserCursor *cursor, CursorPlace start, TokenCode, bool checkSemicolon) {
+    SharedString name = NameInToken(BytesOfTokenRead(cursor, TokenIdentifier));
+    ValueCell *visible = VisibleValue(name);
+    if (visible == nullptr || visible->Type->Kind == KindTypeName) [[unlikely]]
+        return OtherIdentifierStatement(cursor, start, name, visible, checkSemicolon);
+    ExpressionRunAfterName(cursor, name, visible);
+    return EndWithSemicolon(cursor, checkSemicolon);
+}
+
+StatementResult DeclarationStatement(ParserCursor *cursor, CursorPlace start, TokenCode token, bool checkSemicolon) {
+    CursorReturnTo(cursor, start);
+    return EndUnlessRead(cursor, InterpretDeclaration(cursor, token), checkSemicolon);
+}
+
+StatementResult TypedefStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool checkSemicolon) {
+    DefineTypedef(cursor);
+    return EndWithSemicolon(cursor, checkSemicolon);
+}
+
+// A block as a statement: in ModeSkip its statements leave the mode as it is.
+StatementResult BlockStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool) { return ReadBlockBody(cursor); }
+
+// if-statement: "if" "(" expression ")" statement ["else" statement]
+// Outside ModeExecute the condition reads as 0: the then-part is skipped and a search for a
+// case or label goes on into the else-part only.
+StatementResult IfStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool) {
+    ExpectToken(cursor, TokenOpenParen, "'(' expected");
+    bool condition = ParseIntegerExpression(cursor) != 0;
+    ExpectToken(cursor, TokenCloseParen, "')' expected");
+    if (InterpretStatementIf(cursor, condition, true) != StatementParsed)
+        ErrorAtCursor(cursor, "statement expected");
+    if (GetToken(cursor, nullptr, false) != TokenKeywordElse)
+        return StatementParsed;
+    GetToken(cursor, nullptr, true);
+    if (InterpretStatementIf(cursor, !condition, true) != StatementParsed)
+        ErrorAtCursor(cursor, "statement expected");
+    return StatementParsed;
+}
+
+StatementResult WhileStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool) {
+    InterpretWhile(cursor);
+    return StatementParsed;
+}
+
+StatementResult DoStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool checkSemicolon) {
+    InterpretDo(cursor);
+    return EndWithSemicolon(cursor, checkSemicolon);
+}
+
+StatementResult ForStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool) {
+    InterpretFor(cursor);
+    return StatementParsed;
+}
+
+StatementResult SwitchStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool) {
+    InterpretSwitch(cursor);
+    return StatementParsed;
+}
+
+StatementResult CaseLabel(ParserCursor *cursor, CursorPlace, TokenCode, bool) {
+    InterpretCase(cursor);
+    return StatementParsed;
+}
+
+StatementResult DefaultLabel(ParserCursor *cursor, CursorPlace, TokenCode, bool) {
+    InterpretDefault(cursor);
+    return StatementParsed;
+}
+
+StatementResult EmptyStatement(ParserCursor *, CursorPlace, TokenCode, bool) { return StatementParsed; }
+
+StatementResult DefineLine(ParserCursor *cursor, CursorPlace, TokenCode, bool) {
+    DefineMacro(cursor);
+    return StatementParsed;
+}
+
+// include-line: "#include" string-literal   (in every mode, also in skipped code)
+StatementResult IncludeLine(ParserCursor *cursor, CursorPlace, TokenCode, bool) {
+    ValueCell *value;
+    if (GetToken(cursor, &value, true) != TokenStringLiteral)
+        ErrorAtCursor(cursor, "\"filename.h\" expected");
+    IncludeHeader(LoadValue<SharedString>(value->Data));
+    return StatementParsed;
+}
+
+// delete-statement: "delete" identifier ";"
+// The value leaves GlobalSymbols at once but is freed only at shut-down: a running function's
+// body or a pending lvalue of an expression may still refer to it.
+StatementResult DeleteStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool checkSemicolon) {
+    const unsigned char *bytes;
+    if (ReadToken(cursor, &bytes, true) != TokenIdentifier)
+        ErrorAtCursor(cursor, "identifier expected");
+    if (cursor->CurrentMode == ModeExecute) {
+        SharedString name = NameInToken(bytes);
+        ValueCell *removed = TableRemove(&GlobalSymbols, name);
+        if (removed == nullptr)
+            ErrorAtCursor(cursor, "'%s' is not defined", name);
+        KeepUntilShutdown(removed);
+    }
+    return EndWithSemicolon(cursor, checkSemicolon);
+}
+
+StatementResult AtEnd(ParserCursor *, CursorPlace, TokenCode, bool) { return StatementAtEnd; }
+
+// A token that begins no statement is put back.
+StatementResult NoStatement(ParserCursor *cursor, CursorPlace start, TokenCode, bool) {
+    CursorReturnTo(cursor, start);
+    return StatementAbsent;
+}
+
+struct StatementFormTable {
+    StatementForm Of[TokenCodeCount];
+};
+
+constexpr StatementFormTable MakeStatementForms() {
+    StatementFormTable forms{};
+    for (StatementForm &form : forms.Of)
+        form = NoStatement;
+    forms.Of[TokenIdentifier] = IdentifierStatement;
+    constexpr TokenCode expressionStarts[] = {TokenAmpersand, TokenStar, TokenPlusPlus, TokenMinusMinus,
+                                              TokenOpenParen};
+    for (TokenCode token : expressionStarts)
+        forms.Of[token] = ExpressionStatement;
+    for (int token = TokenKeywordInt; token <= TokenKeywordUnsigned; token++)
+        forms.Of[token] = DeclarationStatement;
+    forms.Of[TokenKeywordTypedef] = TypedefStatement;
+    forms.Of[TokenOpenBrace] = BlockStatement;
+    forms.Of[TokenKeywordIf] = IfStatement;
+    forms.Of[TokenKeywordWhile] = WhileStatement;
+    forms.Of[TokenKeywordDo] = DoStatement;
+    forms.Of[TokenKeywordFor] = ForStatement;
+    forms.Of[TokenKeywordSwitch] = SwitchStatement;
+    forms.Of[TokenKeywordCase] = CaseLabel;
+    forms.Of[TokenKeywordDefault] = DefaultLabel;
+    forms.Of[TokenKeywordBreak] = TransferStatement;
+    forms.Of[TokenKeywordContinue] = TransferStatement;
+    forms.Of[TokenKeywordReturn] = ReturnStatement;
+    forms.Of[TokenKeywordGoto] = GotoStatement;
+    forms.Of[TokenSemicolon] = EmptyStatement;
+    forms.Of[TokenDirectiveDefine] = DefineLine;
+    forms.Of[TokenDirectiveInclude] = IncludeLine;
+    forms.Of[TokenKeywordDelete] = DeleteStatement;
+    forms.Of[TokenEndOfSource] = AtEnd;
+    return forms;
+}
+
+constexpr StatementFormTable StatementForms = MakeStatementForms();
+
+// The dispatcher's out-of-line part, from start: interactive cursors, inactive sections,
+// conditional directives and buffer ends. An interactive cursor without a line reads one first,
+// so that putting the statement back keeps the new line's numbering.
+[[gnu::noinline]] StatementResult InterpretStatementSlowly(ParserCursor *cursor, CursorPlace start,
+                                                           bool checkSemicolon) {
+    CursorReturnTo(cursor, start);
+    if (cursor->Pos == nullptr && GetToken(cursor, nullptr, false) == TokenEndOfSource)
+        return StatementAtEnd;
+    start = CursorPlaceOf(cursor);
+    const unsigned char *bytes;
+    TokenCode token = ReadToken(cursor, &bytes, true);
+    return StatementForms.Of[token](cursor, start, token, checkSemicolon);
 }
 
 }  // namespace
+
+void ExpectTokenRead(ParserCursor *cursor, TokenCode expected, const char *message) {
+    if (GetToken(cursor, nullptr, true) != expected)
+        ErrorAtCursor(cursor, message);
+}
+
+// statement: one of the forms of the table above; a token that begins none is put back.
+StatementResult InterpretStatement(ParserCursor *cursor, bool checkSemicolon) {
+    HostStackCheck(cursor);
+    CursorPlace start = CursorPlaceOf(cursor);
+    const unsigned char *bytes;
+    TokenCode token;
+    if (cursor->ReadsSlowly || !ReadOrdinaryToken(cursor, &bytes, true, &token)) [[unlikely]]
+        return InterpretStatementSlowly(cursor, start, checkSemicolon);
+    return StatementForms.Of[token](cursor, start, token, checkSemicolon);
+}
+
+namespace {
+
+// A statement that begins with a visible typedef name is a declaration.
+bool NamesType(SharedString name) {
+    ValueCell *visible = VisibleValue(name);
+    return visible != nullptr && visible->Type->Kind == KindTypeName;
+}
+
+}  // namespace
+
+StatementResult InterpretStatementIf(ParserCursor *cursor, bool condition, bool checkSemicolon) {
+    ExecMode saved = cursor->CurrentMode;
+    if (saved != ModeSkip && condition)
+        return InterpretStatement(cursor, checkSemicolon);
+    // A skipped statement of a function body can report nothing new: passed without being read.
+    if (checkSemicolon && PassSkippedStatement(cursor, NamesType))
+        return StatementParsed;
+    if (saved == ModeSkip)
+        return InterpretStatement(cursor, checkSemicolon);
+    cursor->CurrentMode = ModeSkip;
+    StatementResult result = InterpretStatement(cursor, checkSemicolon);
+    cursor->CurrentMode = saved;
+    return result;
+}
 
 // block: "{" { statement } "}"   (opens no scope: its declarations belong to the running call)
 ExecMode InterpretBlock(ParserCursor *cursor, bool absorbOpenBrace, bool condition) {
     if (absorbOpenBrace)
         ExpectToken(cursor, TokenOpenBrace, "'{' expected");
-    CursorPlace start = CursorPlaceOf(cursor);
     ExecMode saved = cursor->CurrentMode;
     bool skipped = saved == ModeSkip || !condition;
     if (skipped)
         cursor->CurrentMode = ModeSkip;
-    for (;;) {
-        PassStatementsWithoutEffect(cursor, start);
-        if (AtCloseBrace(cursor) || InterpretStatement(cursor, true) != StatementParsed)
-            break;
-    }
+    ReadBlockBody(cursor);
     if (skipped)
         cursor->CurrentMode = saved;
-    ExpectToken(cursor, TokenCloseBrace, "'}' expected");
     return cursor->CurrentMode;
 }
