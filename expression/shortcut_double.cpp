@@ -57,7 +57,8 @@ inline double DoubleOf(const ChainValue &value) {
     return value.IsDouble ? value.Double : static_cast<double>(value.Int);
 }
 
-// b op t, into b; false for an operator the general reader applies otherwise to these operands.
+// b op t, into b; false where the general reader would do anything else: apply the operator
+// otherwise to these operands, or report an int division by zero.
 inline bool ApplyOperator(TokenCode op, ChainValue *b, const ChainValue &t) {
     if (!b->IsDouble && !t.IsDouble)
         return IntegerArithmetic(op, b->Int, t.Int, &b->Int);
@@ -265,11 +266,10 @@ bool ReadChain(DoubleScan *scan, ChainValue *value) {
 
 }  // namespace
 
-bool ReadDoubleShortcut(ParserCursor *cursor, ValueCell *given) {
-    TypeDesc *type = given->Type;
-    bool isArray = type->Kind == KindArray && type->Parent->Kind == KindDouble;
-    if (type->Kind != KindDouble && !isArray)
-        return false;
+// Out of line: in line it would grow the shortcut's entry, and the inlining around that entry
+// then changes for the worse for every other statement.
+[[gnu::noinline]] bool ReadDoubleAssignment(ParserCursor *cursor, ValueCell *given) {
+    bool isArray = given->Type->Kind == KindArray;
     DoubleScan scan{cursor->Pos, cursor->Line, cursor->Column};
     ValueCell element;
     ValueCell *destination = given;
