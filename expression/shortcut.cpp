@@ -16,6 +16,7 @@
 #include "core/pool.h"
 #include "expression/expression.h"
 #include "expression/integer_operators.h"
+#include "expression/shortcut_double.h"
 #include "expression/shortcut_grammar.h"
 #include "expression/shortcut_simple.h"
 #include "expression/shortcut_values.h"
@@ -301,6 +302,10 @@ ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, V
     ShortcutResult outcome;
     if ((name == nullptr || variable != nullptr) && ReadSimpleShortcut(cursor, name, variable, use, &outcome, result, number))
         return outcome;
+#ifndef TARVO_INTEGER_ONLY
+    if (use == ShortcutUse::Effect && variable != nullptr && ReadDoubleShortcut(cursor, variable))
+        return ShortcutDone;
+#endif
     Reader reader;
     ReaderInit(&reader, cursor, cursor);
     Operand value;

@@ -13,7 +13,7 @@ inline constexpr uint8_t ChainLevel[] = {4, 5, 6, 7, 8, 9, 9, 10, 10, 10, 10, 11
 static_assert(sizeof ChainLevel == TokenPercent - TokenLogicalOr + 1);
 inline constexpr int LowestLevel = 4;
 
-inline bool IsChainOperator(TokenCode token) { return token >= TokenLogicalOr && token <= TokenPercent; }
+constexpr bool IsChainOperator(TokenCode token) { return token >= TokenLogicalOr && token <= TokenPercent; }
 inline int LevelOf(TokenCode token) { return ChainLevel[token - TokenLogicalOr]; }
 
 // Passes the line ends at pos, counting them into *line; the position after them.
@@ -26,7 +26,7 @@ inline unsigned char *PassLineEndsAt(unsigned char *pos, int16_t *line) {
 }
 
 // The tokens that end an expression read from its start with no bracket or conditional open.
-inline bool EndsExpression(TokenCode token) {
+constexpr bool EndsExpression(TokenCode token) {
     return token == TokenSemicolon || token == TokenComma || token == TokenCloseParen ||
            token == TokenCloseSquare || token == TokenColon;
 }

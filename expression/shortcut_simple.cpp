@@ -381,3 +381,13 @@ bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *give
     }
     return true;
 }
+
+bool ReadSimpleIndex(unsigned char **pos, int16_t *line, uint8_t *column, ValueCell *array, ValueCell *element) {
+    SimpleScan scan{*pos, *line, *column};
+    if (!ReadSimpleElement(&scan, array, element))
+        return false;
+    *pos = scan.Pos;
+    *line = scan.Line;
+    *column = scan.Column;
+    return true;
+}

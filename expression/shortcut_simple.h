@@ -14,3 +14,7 @@ struct ValueCell;
 // anything else.
 bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *given, ShortcutUse use,
                         ShortcutResult *outcome, ValueCell **result, int32_t *number);
+// array "[" chain "]", *pos on the '[', where the chain is one of the simple int forms and the
+// index lies inside the array's length: the element as a cell over the array's storage, the
+// place (*pos, *line, *column) left behind the ']'; false, the place unchanged, for anything else.
+bool ReadSimpleIndex(unsigned char **pos, int16_t *line, uint8_t *column, ValueCell *array, ValueCell *element);
