@@ -303,8 +303,11 @@ ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, V
     if ((name == nullptr || variable != nullptr) && ReadSimpleShortcut(cursor, name, variable, use, &outcome, result, number))
         return outcome;
 #ifndef TARVO_INTEGER_ONLY
-    if (use == ShortcutUse::Effect && variable != nullptr && ReadDoubleShortcut(cursor, variable))
+    bool atCall = false;
+    if (use == ShortcutUse::Effect && variable != nullptr && ReadDoubleShortcut(cursor, variable, &atCall))
         return ShortcutDone;
+    if (atCall)
+        return ShortcutDeclined;
 #endif
     Reader reader;
     ReaderInit(&reader, cursor, cursor);

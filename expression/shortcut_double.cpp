@@ -28,7 +28,8 @@ struct DoubleScan {
     unsigned char *Pos;
     int16_t Line;
     uint8_t Column;
-    int Depth = 0;  // brackets open
+    int Depth = 0;           // brackets open
+    bool CallAhead = false;  // stopped at a call
 };
 
 // Deeper brackets are left to the shortcut's reader.
@@ -126,8 +127,10 @@ inline bool SetLiteral(ChainValue *value, unsigned token, const unsigned char *b
 // literal macro; a call is the general reader's.
 bool ReadNameOperand(DoubleScan *scan, unsigned char *pos, ChainValue *value) {
     unsigned char *after = pos + TokenWidthOfOrdinary(TokenIdentifier);
-    if (after[0] == TokenOpenParen)
+    if (after[0] == TokenOpenParen) {
+        scan->CallAhead = true;
         return false;
+    }
     ValueCell *cell = VisibleValue(NameInToken(pos + 2));
     if (cell == nullptr || !PassAfterName(scan, after))
         return false;
@@ -268,7 +271,7 @@ bool ReadChain(DoubleScan *scan, ChainValue *value) {
 
 // Out of line: in line it would grow the shortcut's entry, and the inlining around that entry
 // then changes for the worse for every other statement.
-[[gnu::noinline]] bool ReadDoubleAssignment(ParserCursor *cursor, ValueCell *given) {
+[[gnu::noinline]] bool ReadDoubleAssignment(ParserCursor *cursor, ValueCell *given, bool *atCall) {
     bool isArray = given->Type->Kind == KindArray;
     DoubleScan scan{cursor->Pos, cursor->Line, cursor->Column};
     ValueCell element;
@@ -287,8 +290,10 @@ bool ReadChain(DoubleScan *scan, ChainValue *value) {
     scan.Column = pos[1];
     scan.Pos = pos + TokenWidthOfOrdinary(op);
     ChainValue source;
-    if (!ReadChain(&scan, &source))
+    if (!ReadChain(&scan, &source)) {
+        *atCall = scan.CallAhead;
         return false;
+    }
     double value = DoubleOf(source);
     if (op != TokenAssign)
         DoubleArithmetic(CompoundArithmetic(op), LoadValue<double>(destination->Data), value, &value);
