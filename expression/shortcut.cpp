@@ -7,8 +7,9 @@
 // an error, call a function, cast, "?:", convert another way) it gives up with nothing done and
 // the general reader reads the expression as ever: results, reports and carets are its own. It
 // reads from a copy of the cursor's place, written back only when it succeeds, and keeps nothing
-// between expressions. The simplest forms go first through shortcut_simple.cpp; the operators
-// are in shortcut_values.cpp.
+// between expressions. The simplest forms go first through shortcut_simple.cpp, and a pointer
+// variable's step is looked at before the reader is set up; the operators are in
+// shortcut_values.cpp.
 // Tested by tests/programs/expressions (shortcut_*) and by every program test that reads such
 // expressions.
 #include "expression/shortcut.h"
@@ -128,11 +129,7 @@ struct NestingGuard {
     case KindTypeName: return false;
     default: break;
     }
-    operand->Type = variable->Type;
-    operand->Storage = variable->Data;
-    operand->Variable = variable;
-    operand->From = Origin::Name;
-    operand->Assignable = variable->IsAssignable;
+    SetVariable(operand, variable);
     return true;
 }
 
@@ -294,6 +291,30 @@ bool ReadWhole(Reader *reader, SharedString name, ValueCell *variable, Operand *
            result->From != Origin::Macro;  // the general reader keeps a lone macro's value unconverted
 }
 
+// "p++" or "p--" of a given pointer variable, the commonest statement the simple forms leave:
+// looked at before the reader is set up. The cursor is left behind the step, as the reader
+// leaves it.
+bool ReadPointerStep(ParserCursor *cursor, ValueCell *variable, Operand *value) {
+    if (variable == nullptr || variable->Type->Kind != KindPointer)
+        return false;
+    int16_t line = cursor->Line;
+    unsigned char *step = PassLineEndsAt(cursor->Pos, &line);
+    auto op = static_cast<TokenCode>(step[0]);
+    if (!IsStepToken(op))
+        return false;
+    int16_t nextLine = line;
+    unsigned char *next = PassLineEndsAt(step + TokenWidthOfOrdinary(op), &nextLine);
+    if (TokenReadKinds.Kinds[next[0]] == TokenReadSpecial || !EndsExpression(static_cast<TokenCode>(next[0])))
+        return false;
+    SetVariable(value, variable);
+    if (!ApplyStep(cursor, op, true, value))
+        return false;
+    cursor->Pos = step + TokenWidthOfOrdinary(op);
+    cursor->Line = line;
+    cursor->Column = step[1];
+    return true;
+}
+
 }  // namespace
 
 ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
@@ -301,14 +322,16 @@ ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, V
     ShortcutResult outcome;
     if ((name == nullptr || variable != nullptr) && ReadSimpleShortcut(cursor, name, variable, use, &outcome, result, number))
         return outcome;
-    Reader reader;
-    ReaderInit(&reader, cursor, cursor);
     Operand value;
-    if (!ReadWhole(&reader, name, variable, &value))
-        return ShortcutDeclined;
-    cursor->Pos = reader.Pos;
-    cursor->Line = reader.Line;
-    cursor->Column = reader.Column;
+    if (name == nullptr || !ReadPointerStep(cursor, variable, &value)) {
+        Reader reader;
+        ReaderInit(&reader, cursor, cursor);
+        if (!ReadWhole(&reader, name, variable, &value))
+            return ShortcutDeclined;
+        cursor->Pos = reader.Pos;
+        cursor->Line = reader.Line;
+        cursor->Column = reader.Column;
+    }
     if (use == ShortcutUse::Effect)
         return ShortcutDone;
     if ((use == ShortcutUse::Number && (IsIntClass(value) || IsDouble(value))) ||
