@@ -7,9 +7,9 @@
 // an error, call a function, cast, "?:", convert another way) it gives up with nothing done and
 // the general reader reads the expression as ever: results, reports and carets are its own. It
 // reads from a copy of the cursor's place, written back only when it succeeds, and keeps nothing
-// between expressions. The simplest forms go first through shortcut_simple.cpp, and a pointer
-// variable's step is looked at before the reader is set up; the operators are in
-// shortcut_values.cpp.
+// between expressions. The simplest forms go first through shortcut_simple.cpp, the copies and
+// comparisons of records through shortcut_records.cpp, and a pointer variable's step is looked
+// at before the reader is set up; the operators are in shortcut_values.cpp.
 // Tested by tests/programs/expressions (shortcut_*) and by every program test that reads such
 // expressions.
 #include "expression/shortcut.h"
@@ -18,6 +18,7 @@
 #include "expression/expression.h"
 #include "expression/integer_operators.h"
 #include "expression/shortcut_grammar.h"
+#include "expression/shortcut_records.h"
 #include "expression/shortcut_simple.h"
 #include "expression/shortcut_values.h"
 #include "lexer/token_stream.h"
@@ -321,6 +322,9 @@ ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, V
                                       ValueCell **result, int32_t *number) {
     ShortcutResult outcome;
     if ((name == nullptr || variable != nullptr) && ReadSimpleShortcut(cursor, name, variable, use, &outcome, result, number))
+        return outcome;
+    if (MayBeRecordForm(cursor, name, variable, use) &&
+        ReadRecordShortcut(cursor, name, variable, use, &outcome, number))
         return outcome;
     Operand value;
     if (name == nullptr || !ReadPointerStep(cursor, variable, &value)) {
