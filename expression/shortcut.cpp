@@ -7,9 +7,10 @@
 // an error, call a function, cast, "?:", convert another way) it gives up with nothing done and
 // the general reader reads the expression as ever: results, reports and carets are its own. It
 // reads from a copy of the cursor's place, written back only when it succeeds, and keeps nothing
-// between expressions. The simplest forms go first through shortcut_simple.cpp, the copies and
-// comparisons of records through shortcut_records.cpp, and a pointer variable's step is looked
-// at before the reader is set up; the operators are in shortcut_values.cpp.
+// between expressions. The simplest forms go first through shortcut_simple.cpp, copies and
+// comparisons of records and stores through pointers through shortcut_records.cpp, and a
+// pointer variable's step is looked at before the reader is set up; the operators are in
+// shortcut_values.cpp.
 // Tested by tests/programs/expressions (shortcut_*) and by every program test that reads such
 // expressions.
 #include "expression/shortcut.h"
@@ -161,8 +162,6 @@ bool ReadPostfixOperators(Reader *reader, Operand *operand) {
         }
     }
 }
-
-bool IsPostfixStart(TokenCode token) { return token == TokenOpenSquare || token == TokenDot || token == TokenArrow; }
 
 [[gnu::always_inline]] inline bool ReadPostfix(Reader *reader, Operand *operand) {
     return !IsPostfixStart(PeekToken(reader)) || ReadPostfixOperators(reader, operand);
