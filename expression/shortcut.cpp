@@ -294,7 +294,7 @@ bool ReadWhole(Reader *reader, SharedString name, ValueCell *variable, Operand *
 // "p++" or "p--" of a given pointer variable, the commonest statement the simple forms leave:
 // looked at before the reader is set up. The cursor is left behind the step, as the reader
 // leaves it.
-bool ReadPointerStep(ParserCursor *cursor, ValueCell *variable, Operand *value) {
+[[gnu::noinline]] bool ReadPointerStep(ParserCursor *cursor, ValueCell *variable, Operand *value) {
     if (variable == nullptr || variable->Type->Kind != KindPointer)
         return false;
     int16_t line = cursor->Line;

@@ -218,7 +218,7 @@ bool ReadTarget(RecordScan *scan, ValueCell *target) {
 }
 
 // "*" name "=" ( "*" name | number ): the store through a pointer to an int kind.
-bool ReadTargetStore(RecordScan *scan, ParserCursor *cursor) {
+bool ReadTargetStore(RecordScan *scan) {
     ValueCell target;
     ValueCell source;
     int32_t value;
@@ -233,7 +233,7 @@ bool ReadTargetStore(RecordScan *scan, ParserCursor *cursor) {
     }
     if (!EndsExpression(NextToken(scan)))
         return false;
-    AssignInteger(cursor, &target, value, false);
+    StoreIntegerValue(&target, value);  // what the assignment does to a writable target
     return true;
 }
 
@@ -248,7 +248,7 @@ bool ReadTargetStore(RecordScan *scan, ParserCursor *cursor) {
             return false;
         *outcome = ShortcutDone;
     } else if (NextToken(&scan) == TokenStar) {
-        if (use != ShortcutUse::Effect || !ReadTargetStore(&scan, cursor))
+        if (use != ShortcutUse::Effect || !ReadTargetStore(&scan))
             return false;
         *outcome = ShortcutDone;
     } else {
