@@ -292,11 +292,9 @@ bool ReadWhole(Reader *reader, SharedString name, ValueCell *variable, Operand *
 }
 
 // "p++" or "p--" of a given pointer variable, the commonest statement the simple forms leave:
-// looked at before the reader is set up. The cursor is left behind the step, as the reader
-// leaves it.
+// looked at before the reader is set up, out of line so that the simple forms keep a small
+// frame. The cursor is left behind the step, as the reader leaves it.
 [[gnu::noinline]] bool ReadPointerStep(ParserCursor *cursor, ValueCell *variable, Operand *value) {
-    if (variable == nullptr || variable->Type->Kind != KindPointer)
-        return false;
     int16_t line = cursor->Line;
     unsigned char *step = PassLineEndsAt(cursor->Pos, &line);
     auto op = static_cast<TokenCode>(step[0]);
@@ -326,7 +324,8 @@ ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, V
         ReadRecordShortcut(cursor, name, variable, use, &outcome, number))
         return outcome;
     Operand value;
-    if (name == nullptr || !ReadPointerStep(cursor, variable, &value)) {
+    bool pointerName = name != nullptr && variable != nullptr && variable->Type->Kind == KindPointer;
+    if (!pointerName || !ReadPointerStep(cursor, variable, &value)) {
         Reader reader;
         ReaderInit(&reader, cursor, cursor);
         if (!ReadWhole(&reader, name, variable, &value))
