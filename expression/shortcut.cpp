@@ -7,8 +7,10 @@
 // an error, call a function, cast, "?:", convert another way) it gives up with nothing done and
 // the general reader reads the expression as ever: results, reports and carets are its own. It
 // reads from a copy of the cursor's place, written back only when it succeeds, and keeps nothing
-// between expressions. The simplest forms go first through shortcut_simple.cpp; the operators
-// are in shortcut_values.cpp.
+// between expressions. The simplest forms go first through shortcut_simple.cpp, copies and
+// comparisons of records and stores through pointers through shortcut_records.cpp, and a
+// pointer variable's step is looked at before the reader is set up; the operators are in
+// shortcut_values.cpp.
 // Tested by tests/programs/expressions (shortcut_*) and by every program test that reads such
 // expressions.
 #include "expression/shortcut.h"
@@ -18,6 +20,7 @@
 #include "expression/integer_operators.h"
 #include "expression/shortcut_double.h"
 #include "expression/shortcut_grammar.h"
+#include "expression/shortcut_records.h"
 #include "expression/shortcut_simple.h"
 #include "expression/shortcut_values.h"
 #include "lexer/token_stream.h"
@@ -129,11 +132,7 @@ struct NestingGuard {
     case KindTypeName: return false;
     default: break;
     }
-    operand->Type = variable->Type;
-    operand->Storage = variable->Data;
-    operand->Variable = variable;
-    operand->From = Origin::Name;
-    operand->Assignable = variable->IsAssignable;
+    SetVariable(operand, variable);
     return true;
 }
 
@@ -164,8 +163,6 @@ bool ReadPostfixOperators(Reader *reader, Operand *operand) {
         }
     }
 }
-
-bool IsPostfixStart(TokenCode token) { return token == TokenOpenSquare || token == TokenDot || token == TokenArrow; }
 
 [[gnu::always_inline]] inline bool ReadPostfix(Reader *reader, Operand *operand) {
     return !IsPostfixStart(PeekToken(reader)) || ReadPostfixOperators(reader, operand);
@@ -295,6 +292,28 @@ bool ReadWhole(Reader *reader, SharedString name, ValueCell *variable, Operand *
            result->From != Origin::Macro;  // the general reader keeps a lone macro's value unconverted
 }
 
+// "p++" or "p--" of a given pointer variable, the commonest statement the simple forms leave:
+// looked at before the reader is set up, out of line so that the simple forms keep a small
+// frame. The cursor is left behind the step, as the reader leaves it.
+[[gnu::noinline]] bool ReadPointerStep(ParserCursor *cursor, ValueCell *variable, Operand *value) {
+    int16_t line = cursor->Line;
+    unsigned char *step = PassLineEndsAt(cursor->Pos, &line);
+    auto op = static_cast<TokenCode>(step[0]);
+    if (!IsStepToken(op))
+        return false;
+    int16_t nextLine = line;
+    unsigned char *next = PassLineEndsAt(step + TokenWidthOfOrdinary(op), &nextLine);
+    if (TokenReadKinds.Kinds[next[0]] == TokenReadSpecial || !EndsExpression(static_cast<TokenCode>(next[0])))
+        return false;
+    SetVariable(value, variable);
+    if (!ApplyStep(cursor, op, true, value))
+        return false;
+    cursor->Pos = step + TokenWidthOfOrdinary(op);
+    cursor->Line = line;
+    cursor->Column = step[1];
+    return true;
+}
+
 }  // namespace
 
 ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
@@ -309,14 +328,20 @@ ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, V
     if (atCall)
         return ShortcutDeclined;
 #endif
-    Reader reader;
-    ReaderInit(&reader, cursor, cursor);
+    if (MayBeRecordForm(cursor, name, variable, use) &&
+        ReadRecordShortcut(cursor, name, variable, use, &outcome, number))
+        return outcome;
     Operand value;
-    if (!ReadWhole(&reader, name, variable, &value))
-        return ShortcutDeclined;
-    cursor->Pos = reader.Pos;
-    cursor->Line = reader.Line;
-    cursor->Column = reader.Column;
+    bool pointerName = name != nullptr && variable != nullptr && variable->Type->Kind == KindPointer;
+    if (!pointerName || !ReadPointerStep(cursor, variable, &value)) {
+        Reader reader;
+        ReaderInit(&reader, cursor, cursor);
+        if (!ReadWhole(&reader, name, variable, &value))
+            return ShortcutDeclined;
+        cursor->Pos = reader.Pos;
+        cursor->Line = reader.Line;
+        cursor->Column = reader.Column;
+    }
     if (use == ShortcutUse::Effect)
         return ShortcutDone;
     if ((use == ShortcutUse::Number && (IsIntClass(value) || IsDouble(value))) ||

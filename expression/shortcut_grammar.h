@@ -25,6 +25,11 @@ inline unsigned char *PassLineEndsAt(unsigned char *pos, int16_t *line) {
     return pos;
 }
 
+// The tokens of the postfix operators that reach into a value: an index, "." and "->".
+inline bool IsPostfixStart(TokenCode token) {
+    return token == TokenOpenSquare || token == TokenDot || token == TokenArrow;
+}
+
 // The tokens that end an expression read from its start with no bracket or conditional open.
 constexpr bool EndsExpression(TokenCode token) {
     return token == TokenSemicolon || token == TokenComma || token == TokenCloseParen ||

@@ -92,6 +92,15 @@ inline void SetDouble(Operand *operand, double value) {
 }
 #endif
 
+// A variable of a data kind, as the general reader holds a name.
+[[gnu::always_inline]] inline void SetVariable(Operand *operand, ValueCell *variable) {
+    operand->Type = variable->Type;
+    operand->Storage = variable->Data;
+    operand->Variable = variable;
+    operand->From = Origin::Name;
+    operand->Assignable = variable->IsAssignable;
+}
+
 [[gnu::always_inline]] inline void SetPart(Operand *operand, TypeDesc *type, unsigned char *storage, bool assignable) {
     operand->Type = type;
     operand->Storage = storage;
