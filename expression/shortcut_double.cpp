@@ -16,21 +16,13 @@
 #include "expression/floating_fast.h"
 #include "expression/integer_operators.h"
 #include "expression/shortcut_grammar.h"
+#include "expression/shortcut_scan.h"
 #include "expression/shortcut_simple.h"
 #include "lexer/token_stream.h"
 #include "types/types.h"
 #include "types/variables.h"
 
 namespace {
-
-// Where the double reader stands: the cursor's place, written back only when it succeeds.
-struct DoubleScan {
-    unsigned char *Pos;
-    int16_t Line;
-    uint8_t Column;
-    int Depth = 0;           // brackets open
-    bool CallAhead = false;  // stopped at a call
-};
 
 // Deeper brackets are left to the shortcut's reader.
 constexpr int MaxBracketDepth = 8;
@@ -69,21 +61,10 @@ inline bool ApplyOperator(TokenCode op, ChainValue *b, const ChainValue &t) {
     return b->IsDouble || Comparison(op, left, right, &b->Int);
 }
 
-// After a name, as the general reader looks after one: the line ends before the next token
-// passed, the column that token's; false where it is not an ordinary token.
-inline bool PassAfterName(DoubleScan *scan, unsigned char *next) {
-    next = PassLineEndsAt(next, &scan->Line);
-    scan->Pos = next;
-    if (TokenReadKinds.Kinds[next[0]] == TokenReadSpecial)
-        return false;
-    scan->Column = next[1];
-    return true;
-}
-
 // array "[" index "]", the scan on the '[', the index inside the array's length: the element as
 // a cell over the array's storage. The commonest index, an int variable with the brackets on its
 // line, is read here; any other goes to the simple int reader.
-inline bool ReadElement(DoubleScan *scan, ValueCell *array, ValueCell *element) {
+inline bool ReadElement(TokenScan *scan, ValueCell *array, ValueCell *element) {
     unsigned char *open = scan->Pos;
     unsigned char *name = open + TokenWidthOfOrdinary(TokenOpenSquare);
     unsigned char *close = name + TokenWidthOfOrdinary(TokenIdentifier);
@@ -98,10 +79,8 @@ inline bool ReadElement(DoubleScan *scan, ValueCell *array, ValueCell *element) 
         return false;
     scan->Column = close[1];
     scan->Pos = close + TokenWidthOfOrdinary(TokenCloseSquare);
-    *element = ValueCell{};
-    element->Type = type->Parent;
-    element->Data = array->Data + static_cast<ptrdiff_t>(position) * type->Parent->Size;
-    element->IsAssignable = array->IsAssignable;
+    SetStorageCell(element, type->Parent, array->Data + static_cast<ptrdiff_t>(position) * type->Parent->Size,
+                   array->IsAssignable);
     return true;
 }
 
@@ -125,7 +104,7 @@ inline bool SetLiteral(ChainValue *value, unsigned token, const unsigned char *b
 
 // A name at pos: a double or int-kind variable, an element of a double or int-kind array, or a
 // literal macro; a call is the general reader's.
-bool ReadNameOperand(DoubleScan *scan, unsigned char *pos, ChainValue *value) {
+bool ReadNameOperand(TokenScan *scan, unsigned char *pos, ChainValue *value) {
     unsigned char *after = pos + TokenWidthOfOrdinary(TokenIdentifier);
     if (after[0] == TokenOpenParen) {
         scan->CallAhead = true;
@@ -152,10 +131,10 @@ bool ReadNameOperand(DoubleScan *scan, unsigned char *pos, ChainValue *value) {
     return true;
 }
 
-bool ReadChain(DoubleScan *scan, ChainValue *value);
+bool ReadChain(TokenScan *scan, ChainValue *value);
 
 // "(" chain ")", the scan on the '('.
-bool ReadBracket(DoubleScan *scan, unsigned char *open, ChainValue *value) {
+bool ReadBracket(TokenScan *scan, unsigned char *open, ChainValue *value) {
     if (scan->Depth >= MaxBracketDepth)
         return false;
     scan->Column = open[1];
@@ -172,7 +151,7 @@ bool ReadBracket(DoubleScan *scan, unsigned char *open, ChainValue *value) {
 }
 
 // { "+" | "-" } (name | literal | "(" chain ")"), the scan left behind it.
-bool ReadOperand(DoubleScan *scan, ChainValue *value) {
+bool ReadOperand(TokenScan *scan, ChainValue *value) {
     unsigned char *pos = PassLineEndsAt(scan->Pos, &scan->Line);
     bool negated = false;
     while (pos[0] == TokenMinus || pos[0] == TokenPlus) {
@@ -242,7 +221,7 @@ struct Chain {
 };
 
 // a { op b } up to a token that ends the expression, the scan left before it.
-bool ReadChain(DoubleScan *scan, ChainValue *value) {
+bool ReadChain(TokenScan *scan, ChainValue *value) {
     Chain chain;
     for (;;) {
         if (!ReadOperand(scan, &chain.Values[chain.Pending]))
@@ -273,7 +252,7 @@ bool ReadChain(DoubleScan *scan, ChainValue *value) {
 // then changes for the worse for every other statement.
 [[gnu::noinline]] bool ReadDoubleAssignment(ParserCursor *cursor, ValueCell *given, bool *atCall) {
     bool isArray = given->Type->Kind == KindArray;
-    DoubleScan scan{cursor->Pos, cursor->Line, cursor->Column};
+    TokenScan scan{cursor->Pos, cursor->Line, cursor->Column};
     ValueCell element;
     ValueCell *destination = given;
     if (!PassAfterName(&scan, scan.Pos))

@@ -21,6 +21,7 @@
 #include "core/symbol_table.h"
 #include "expression/integer_operators.h"
 #include "expression/shortcut_grammar.h"
+#include "expression/shortcut_scan.h"
 #include "expression/values.h"
 #include "lexer/token_stream.h"
 #include "types/owned_storage.h"
@@ -210,10 +211,7 @@ bool ReadTarget(RecordScan *scan, ValueCell *target) {
     bool writable;
     if (address == nullptr || !ProbeTargetAccess(pointer->Type->Parent, address, &writable))
         return false;
-    *target = ValueCell{};
-    target->Type = pointer->Type->Parent;
-    target->Data = address;
-    target->IsAssignable = writable;
+    SetStorageCell(target, pointer->Type->Parent, address, writable);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "expression/expression.h"
 #include "expression/integer_operators.h"
 #include "expression/shortcut_grammar.h"
+#include "expression/shortcut_scan.h"
 #include "expression/values.h"
 #include "lexer/token_stream.h"
 #include "parser/declarations.h"
@@ -23,20 +24,11 @@
 
 namespace {
 
-// Where the simple reader stands: the cursor's place, written back only when it succeeds.
-struct SimpleScan {
-    unsigned char *Pos;
-    int16_t Line;
-    uint8_t Column;
-    int Depth = 0;           // indexes open
-    bool CallAhead = false;  // stopped at a call
-};
-
 // Deeper indexes are left to the shortcut's reader.
 constexpr int MaxIndexDepth = 3;
 
-bool ReadSimpleElement(SimpleScan *scan, ValueCell *array, ValueCell *element);
-bool ReadSimpleBracket(SimpleScan *scan, unsigned char *open, int32_t *number, ValueCell **variable, bool *unconverted);
+bool ReadSimpleElement(TokenScan *scan, ValueCell *array, ValueCell *element);
+bool ReadSimpleBracket(TokenScan *scan, unsigned char *open, int32_t *number, ValueCell **variable, bool *unconverted);
 
 // The number of a macro without parameters whose body is one int or char literal.
 bool SimpleMacroNumber(ValueCell *macro, int32_t *number) {
@@ -45,17 +37,6 @@ bool SimpleMacroNumber(ValueCell *macro, int32_t *number) {
     if (!LiteralMacroBody(macro, &token, &value) || token == TokenFloatLiteral)
         return false;
     *number = token == TokenIntegerLiteral ? LoadInt(value) : value[0];
-    return true;
-}
-
-// After a name, as the general reader looks after one: the line ends before the next token
-// passed, the column that token's; false where it is not an ordinary token.
-inline bool PassAfterName(SimpleScan *scan, unsigned char *next) {
-    next = PassLineEndsAt(next, &scan->Line);
-    scan->Pos = next;
-    if (TokenReadKinds.Kinds[next[0]] == TokenReadSpecial)
-        return false;
-    scan->Column = next[1];
     return true;
 }
 
@@ -75,7 +56,7 @@ bool IsIntArray(const ValueCell *cell) {
 
 // "*" name of a pointer to an int kind (the scan on the '*'), its target in memory the program
 // owns: the target as a cell, assignable unless it is read-only storage.
-bool ReadSimpleTarget(SimpleScan *scan, unsigned char *star, ValueCell *target) {
+bool ReadSimpleTarget(TokenScan *scan, unsigned char *star, ValueCell *target) {
     unsigned char *pos = PassLineEndsAt(star + TokenWidthOfOrdinary(TokenStar), &scan->Line);
     if (pos[0] != TokenIdentifier || pos[TokenWidthOfOrdinary(TokenIdentifier)] == TokenOpenParen)
         return false;
@@ -88,15 +69,12 @@ bool ReadSimpleTarget(SimpleScan *scan, unsigned char *star, ValueCell *target) 
     bool writable;
     if (address == nullptr || !ProbeTargetAccess(type, address, &writable))
         return false;
-    *target = ValueCell{};
-    target->Type = type;
-    target->Data = address;
-    target->IsAssignable = writable;
+    SetStorageCell(target, type, address, writable);
     return true;
 }
 
 // The rarer operands: "*" name and "(" chain ")".
-bool ReadSimpleOtherOperand(SimpleScan *scan, unsigned char *pos, int32_t *number, ValueCell **variable,
+bool ReadSimpleOtherOperand(TokenScan *scan, unsigned char *pos, int32_t *number, ValueCell **variable,
                             bool *unconverted) {
     if (pos[0] == TokenOpenParen)
         return ReadSimpleBracket(scan, pos, number, variable, unconverted);
@@ -113,7 +91,7 @@ bool ReadSimpleOtherOperand(SimpleScan *scan, unsigned char *pos, int32_t *numbe
 // kind or a bracketed chain. *variable is a name's cell,
 // else null; *unconverted for a literal macro, a char literal (0 to 255 are) or an element,
 // whose lone value the general reader keeps of its own kind.
-[[gnu::always_inline]] inline bool ReadSimpleOperand(SimpleScan *scan, int32_t *number, ValueCell **variable,
+[[gnu::always_inline]] inline bool ReadSimpleOperand(TokenScan *scan, int32_t *number, ValueCell **variable,
                                                      bool *unconverted) {
     unsigned char *pos = PassLineEndsAt(scan->Pos, &scan->Line);
     *variable = nullptr;
@@ -152,7 +130,7 @@ bool ReadSimpleOtherOperand(SimpleScan *scan, unsigned char *pos, int32_t *numbe
 }
 
 // The token at the scan's place, not read (TokenNone where it is not an ordinary one).
-inline TokenCode SimpleNextToken(const SimpleScan *scan) {
+inline TokenCode SimpleNextToken(const TokenScan *scan) {
     int16_t line = scan->Line;
     unsigned char *pos = PassLineEndsAt(scan->Pos, &line);
     return TokenReadKinds.Kinds[pos[0]] == TokenReadSpecial ? TokenNone : static_cast<TokenCode>(pos[0]);
@@ -182,7 +160,7 @@ struct SimpleChain {
 };
 
 // Takes the operator the scan stands on and the operand after it; *next is the token after that.
-[[gnu::always_inline]] inline bool ReadSimpleStep(SimpleScan *scan, TokenCode op, int32_t *operand, TokenCode *next) {
+[[gnu::always_inline]] inline bool ReadSimpleStep(TokenScan *scan, TokenCode op, int32_t *operand, TokenCode *next) {
     scan->Pos = PassLineEndsAt(scan->Pos, &scan->Line);
     scan->Column = scan->Pos[1];
     scan->Pos += TokenWidthOfOrdinary(op);
@@ -196,7 +174,7 @@ struct SimpleChain {
 
 // The rest of a chain of three operands or more: the first two and the operator between them
 // are read, the scan stands on the next operator.
-bool ReadSimpleChain(SimpleScan *scan, int32_t first, TokenCode firstOp, int32_t second, TokenCode op, int32_t *value) {
+bool ReadSimpleChain(TokenScan *scan, int32_t first, TokenCode firstOp, int32_t second, TokenCode op, int32_t *value) {
     SimpleChain chain;
     chain.Values[0] = first;
     chain.Operators[0] = firstOp;
@@ -217,7 +195,7 @@ bool ReadSimpleChain(SimpleScan *scan, int32_t first, TokenCode firstOp, int32_t
 }
 
 // a { op b } up to a token that ends the expression; *variable is a lone name's cell, else null.
-[[gnu::always_inline]] inline bool ReadSimpleValue(SimpleScan *scan, int32_t *value, ValueCell **variable,
+[[gnu::always_inline]] inline bool ReadSimpleValue(TokenScan *scan, int32_t *value, ValueCell **variable,
                                                    bool *unconverted) {
     if (!ReadSimpleOperand(scan, value, variable, unconverted))
         return false;
@@ -236,7 +214,7 @@ bool ReadSimpleChain(SimpleScan *scan, int32_t first, TokenCode firstOp, int32_t
 }
 
 // "(" chain ")", the scan on the '(': the chain's value (a lone name stays that name).
-bool ReadSimpleBracket(SimpleScan *scan, unsigned char *open, int32_t *number, ValueCell **variable, bool *unconverted) {
+bool ReadSimpleBracket(TokenScan *scan, unsigned char *open, int32_t *number, ValueCell **variable, bool *unconverted) {
     if (scan->Depth >= MaxIndexDepth)
         return false;
     scan->Column = open[1];
@@ -255,7 +233,7 @@ bool ReadSimpleBracket(SimpleScan *scan, unsigned char *open, int32_t *number, V
 // array "[" chain "]", the scan on the '[': the element as a cell over the array's storage,
 // assignable where the array is. The index must lie inside the array's length, so the element
 // is the array's own storage and no access check can fail.
-bool ReadSimpleElement(SimpleScan *scan, ValueCell *array, ValueCell *element) {
+bool ReadSimpleElement(TokenScan *scan, ValueCell *array, ValueCell *element) {
     if (scan->Pos[0] != TokenOpenSquare || scan->Depth >= MaxIndexDepth)
         return false;
     scan->Pos += TokenWidthOfOrdinary(TokenOpenSquare);
@@ -273,16 +251,14 @@ bool ReadSimpleElement(SimpleScan *scan, ValueCell *array, ValueCell *element) {
         return false;
     scan->Column = close[1];
     scan->Pos = close + TokenWidthOfOrdinary(TokenCloseSquare);
-    *element = ValueCell{};
-    element->Type = type->Parent;
-    element->Data = array->Data + static_cast<ptrdiff_t>(index) * type->Parent->Size;
-    element->IsAssignable = array->IsAssignable;
+    SetStorageCell(element, type->Parent, array->Data + static_cast<ptrdiff_t>(index) * type->Parent->Size,
+                   array->IsAssignable);
     return true;
 }
 
 // After an assignable int-kind name: "=" or a compound assignment and a simple value, or a
 // postfix "++" or "--"; the number the assignment gives.
-bool ReadSimpleAssignment(SimpleScan *scan, ParserCursor *cursor, ValueCell *destination, int32_t *value) {
+bool ReadSimpleAssignment(TokenScan *scan, ParserCursor *cursor, ValueCell *destination, int32_t *value) {
     unsigned char *pos = PassLineEndsAt(scan->Pos, &scan->Line);
     auto op = static_cast<TokenCode>(pos[0]);
     bool step = IsStepToken(op);
@@ -308,7 +284,7 @@ bool ReadSimpleAssignment(SimpleScan *scan, ParserCursor *cursor, ValueCell *des
 // A lone name of a variable of another data kind (a pointer, array, struct, union or double),
 // for a use that takes the cell: the variable itself, as the general reader leaves it.
 bool ReadLoneVariable(ParserCursor *cursor, ValueCell **result) {
-    SimpleScan scan{cursor->Pos, cursor->Line, cursor->Column};
+    TokenScan scan{cursor->Pos, cursor->Line, cursor->Column};
     unsigned char *pos = PassLineEndsAt(scan.Pos, &scan.Line);
     if (pos[0] != TokenIdentifier)
         return false;
@@ -337,7 +313,7 @@ bool GiveUp(bool atCall, ShortcutResult *outcome) {
 
 bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *given, ShortcutUse use,
                         ShortcutResult *outcome, ValueCell **result, int32_t *number) {
-    SimpleScan scan{cursor->Pos, cursor->Line, cursor->Column};
+    TokenScan scan{cursor->Pos, cursor->Line, cursor->Column};
     int32_t value;
     ValueCell *variable = nullptr;
     if (name != nullptr) {
@@ -383,7 +359,7 @@ bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *give
 }
 
 bool ReadSimpleIndex(unsigned char **pos, int16_t *line, uint8_t *column, ValueCell *array, ValueCell *element) {
-    SimpleScan scan{*pos, *line, *column};
+    TokenScan scan{*pos, *line, *column};
     if (!ReadSimpleElement(&scan, array, element))
         return false;
     *pos = scan.Pos;

@@ -1,0 +1,36 @@
+// What the shortcut's readers of token bytes share (shortcut_simple.cpp, shortcut_double.cpp,
+// shortcut_records.cpp): where a reader stands, the step after a name, and the cells they make
+// over storage the program owns.
+#pragma once
+#include <cstdint>
+#include "expression/shortcut_grammar.h"
+#include "lexer/token_stream.h"
+#include "types/variables.h"
+
+// Where a reader stands: the cursor's place, written back only when it succeeds.
+struct TokenScan {
+    unsigned char *Pos;
+    int16_t Line;
+    uint8_t Column;
+    int Depth = 0;           // brackets and indexes open
+    bool CallAhead = false;  // stopped at a call
+};
+
+// After a name, as the general reader looks after one: the line ends before the next token
+// passed, the column that token's; false where it is not an ordinary token.
+inline bool PassAfterName(TokenScan *scan, unsigned char *next) {
+    next = PassLineEndsAt(next, &scan->Line);
+    scan->Pos = next;
+    if (TokenReadKinds.Kinds[next[0]] == TokenReadSpecial)
+        return false;
+    scan->Column = next[1];
+    return true;
+}
+
+// A cell over a value in storage the program owns (an element, a pointer's target).
+inline void SetStorageCell(ValueCell *cell, TypeDesc *type, unsigned char *data, bool assignable) {
+    *cell = ValueCell{};
+    cell->Type = type;
+    cell->Data = data;
+    cell->IsAssignable = assignable;
+}
