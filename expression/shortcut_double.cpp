@@ -135,19 +135,7 @@ bool ReadChain(TokenScan *scan, ChainValue *value);
 
 // "(" chain ")", the scan on the '('.
 bool ReadBracket(TokenScan *scan, unsigned char *open, ChainValue *value) {
-    if (scan->Depth >= MaxBracketDepth)
-        return false;
-    scan->Column = open[1];
-    scan->Pos = open + TokenWidthOfOrdinary(TokenOpenParen);
-    scan->Depth++;
-    bool read = ReadChain(scan, value);
-    scan->Depth--;
-    unsigned char *close = PassLineEndsAt(scan->Pos, &scan->Line);
-    if (!read || close[0] != TokenCloseParen)
-        return false;
-    scan->Column = close[1];
-    scan->Pos = close + TokenWidthOfOrdinary(TokenCloseParen);
-    return true;
+    return ReadBracketed(scan, open, MaxBracketDepth, [&] { return ReadChain(scan, value); });
 }
 
 // { "+" | "-" } (name | literal | "(" chain ")"), the scan left behind it.

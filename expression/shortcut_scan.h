@@ -34,3 +34,22 @@ inline void SetStorageCell(ValueCell *cell, TypeDesc *type, unsigned char *data,
     cell->Data = data;
     cell->IsAssignable = assignable;
 }
+
+// "(" inner ")", the scan on the '(', the inner part read one level deeper by readInner(); false
+// where that fails, the ')' is missing or the nesting would pass maxDepth.
+template <typename ReadInner>
+inline bool ReadBracketed(TokenScan *scan, unsigned char *open, int maxDepth, ReadInner readInner) {
+    if (scan->Depth >= maxDepth)
+        return false;
+    scan->Column = open[1];
+    scan->Pos = open + TokenWidthOfOrdinary(TokenOpenParen);
+    scan->Depth++;
+    bool read = readInner();
+    scan->Depth--;
+    unsigned char *close = PassLineEndsAt(scan->Pos, &scan->Line);
+    if (!read || close[0] != TokenCloseParen)
+        return false;
+    scan->Column = close[1];
+    scan->Pos = close + TokenWidthOfOrdinary(TokenCloseParen);
+    return true;
+}

@@ -215,19 +215,7 @@ bool ReadSimpleChain(TokenScan *scan, int32_t first, TokenCode firstOp, int32_t 
 
 // "(" chain ")", the scan on the '(': the chain's value (a lone name stays that name).
 bool ReadSimpleBracket(TokenScan *scan, unsigned char *open, int32_t *number, ValueCell **variable, bool *unconverted) {
-    if (scan->Depth >= MaxIndexDepth)
-        return false;
-    scan->Column = open[1];
-    scan->Pos = open + TokenWidthOfOrdinary(TokenOpenParen);
-    scan->Depth++;
-    bool read = ReadSimpleValue(scan, number, variable, unconverted);
-    scan->Depth--;
-    unsigned char *close = PassLineEndsAt(scan->Pos, &scan->Line);
-    if (!read || close[0] != TokenCloseParen)
-        return false;
-    scan->Column = close[1];
-    scan->Pos = close + TokenWidthOfOrdinary(TokenCloseParen);
-    return true;
+    return ReadBracketed(scan, open, MaxIndexDepth, [&] { return ReadSimpleValue(scan, number, variable, unconverted); });
 }
 
 // array "[" chain "]", the scan on the '[': the element as a cell over the array's storage,
