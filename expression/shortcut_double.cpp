@@ -73,14 +73,10 @@ inline bool ReadElement(TokenScan *scan, ValueCell *array, ValueCell *element) {
     ValueCell *index = VisibleValue(NameInToken(name + 2));
     if (index == nullptr || index->Type->Kind != KindInt)
         return ReadSimpleIndex(&scan->Pos, &scan->Line, &scan->Column, array, element);
-    int32_t position = LoadInt(index->Data);
-    TypeDesc *type = array->Type;
-    if (position < 0 || position >= type->ElementCount)
+    if (!SetElementCell(element, array, LoadInt(index->Data)))
         return false;
     scan->Column = close[1];
     scan->Pos = close + TokenWidthOfOrdinary(TokenCloseSquare);
-    SetStorageCell(element, type->Parent, array->Data + static_cast<ptrdiff_t>(position) * type->Parent->Size,
-                   array->IsAssignable);
     return true;
 }
 

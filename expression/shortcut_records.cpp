@@ -30,13 +30,6 @@
 
 namespace {
 
-// Where the record reader stands: the cursor's place, written back only when it succeeds.
-struct RecordScan {
-    unsigned char *Pos;  // after the last token read
-    int16_t Line;
-    uint8_t Column;      // of the last token read
-};
-
 // A record or member: its type, its storage and whether it may be written.
 struct Place {
     TypeDesc *Type;
@@ -45,19 +38,19 @@ struct Place {
 };
 
 // The next token's place, its line ends passed and counted into *line (not read).
-inline unsigned char *NextAt(const RecordScan *scan, int16_t *line) {
+inline unsigned char *NextAt(const TokenScan *scan, int16_t *line) {
     *line = scan->Line;
     return PassLineEndsAt(scan->Pos, line);
 }
 
 // Reads the token at pos (the next one, with its line), an ordinary one.
-inline void TakeAt(RecordScan *scan, unsigned char *pos, int16_t line) {
+inline void TakeAt(TokenScan *scan, unsigned char *pos, int16_t line) {
     scan->Line = line;
     scan->Column = pos[1];
     scan->Pos = pos + TokenWidthOfOrdinary(pos[0]);
 }
 
-inline bool TakeIf(RecordScan *scan, TokenCode token) {
+inline bool TakeIf(TokenScan *scan, TokenCode token) {
     int16_t line;
     unsigned char *pos = NextAt(scan, &line);
     if (pos[0] != token)
@@ -66,28 +59,12 @@ inline bool TakeIf(RecordScan *scan, TokenCode token) {
     return true;
 }
 
-// The next token, not read (TokenNone where it is not an ordinary one).
-inline TokenCode NextToken(const RecordScan *scan) {
-    int16_t line;
-    unsigned char *pos = NextAt(scan, &line);
-    return TokenReadKinds.Kinds[pos[0]] == TokenReadSpecial ? TokenNone : static_cast<TokenCode>(pos[0]);
-}
-
 // After a variable's name (the scan right behind it), as the general reader looks after one;
 // false at a call or where the next token is not an ordinary one.
-bool PassName(RecordScan *scan) {
-    int16_t line = scan->Line;
-    unsigned char *next = PassLineEndsAt(scan->Pos, &line);
-    if (TokenReadKinds.Kinds[next[0]] == TokenReadSpecial || next[0] == TokenOpenParen)
-        return false;
-    scan->Pos = next;
-    scan->Line = line;
-    scan->Column = next[1];
-    return true;
-}
+bool PassName(TokenScan *scan) { return PassAfterName(scan, scan->Pos) && scan->Pos[0] != TokenOpenParen; }
 
 // The variable whose name is the next token, read; null for anything else.
-ValueCell *ReadVariable(RecordScan *scan) {
+ValueCell *ReadVariable(TokenScan *scan) {
     int16_t line;
     unsigned char *pos = NextAt(scan, &line);
     if (pos[0] != TokenIdentifier)
@@ -98,7 +75,7 @@ ValueCell *ReadVariable(RecordScan *scan) {
 }
 
 // An int-kind variable or an int or char literal.
-bool ReadNumber(RecordScan *scan, int32_t *number) {
+bool ReadNumber(TokenScan *scan, int32_t *number) {
     int16_t line;
     unsigned char *pos = NextAt(scan, &line);
     if (pos[0] == TokenIntegerLiteral || pos[0] == TokenCharLiteral) {
@@ -114,7 +91,7 @@ bool ReadNumber(RecordScan *scan, int32_t *number) {
 }
 
 // A record after its variable's name (read): the variable itself, or "[" index "]" of an array.
-bool ReadRecord(RecordScan *scan, ValueCell *variable, Place *record) {
+bool ReadRecord(TokenScan *scan, ValueCell *variable, Place *record) {
     TypeDesc *type = variable->Type;
     *record = Place{type, variable->Data, variable->IsAssignable != 0};
     if (type->Kind != KindArray)
@@ -122,7 +99,7 @@ bool ReadRecord(RecordScan *scan, ValueCell *variable, Place *record) {
     int32_t index;
     if (!IsRecordKind(type->Parent->Kind) || !TakeIf(scan, TokenOpenSquare) || !ReadNumber(scan, &index))
         return false;
-    TokenCode op = NextToken(scan);
+    TokenCode op = NextTokenOf(scan);
     if (op == TokenPlus || op == TokenMinus) {
         int32_t other;
         TakeIf(scan, op);
@@ -137,7 +114,7 @@ bool ReadRecord(RecordScan *scan, ValueCell *variable, Place *record) {
 }
 
 // "." name of an int kind after a record.
-bool ReadMember(RecordScan *scan, Place *record, int32_t *number) {
+bool ReadMember(TokenScan *scan, Place *record, int32_t *number) {
     int16_t line;
     if (!TakeIf(scan, TokenDot))
         return false;
@@ -156,7 +133,7 @@ bool ReadMember(RecordScan *scan, Place *record, int32_t *number) {
 }
 
 // A member, or a number where it is not one.
-bool ReadValue(RecordScan *scan, int32_t *number) {
+bool ReadValue(TokenScan *scan, int32_t *number) {
     int16_t line;
     unsigned char *pos = NextAt(scan, &line);
     if (pos[0] != TokenIdentifier)
@@ -173,39 +150,39 @@ bool ReadValue(RecordScan *scan, int32_t *number) {
 }
 
 // record "=" record after the destination's variable (its name read): the copy.
-bool ReadCopy(RecordScan *scan, ValueCell *destination) {
+bool ReadCopy(TokenScan *scan, ValueCell *destination) {
     Place to;
     Place from;
     ValueCell *source;
     if (!ReadRecord(scan, destination, &to) || !to.Assignable || !TakeIf(scan, TokenAssign) ||
         (source = ReadVariable(scan)) == nullptr || !ReadRecord(scan, source, &from) || from.Type != to.Type ||
-        !EndsExpression(NextToken(scan)))
+        !EndsExpression(NextTokenOf(scan)))
         return false;
     std::memmove(to.Data, from.Data, static_cast<size_t>(to.Type->Size));
     return true;
 }
 
 // member operator value, up to the end of the expression.
-bool ReadComparison(RecordScan *scan, int32_t *number) {
+bool ReadComparison(TokenScan *scan, int32_t *number) {
     ValueCell *variable = ReadVariable(scan);
     Place record;
     int32_t right;
     if (variable == nullptr || !HoldsRecords(variable) || !ReadRecord(scan, variable, &record) ||
         !ReadMember(scan, &record, number))
         return false;
-    TokenCode op = NextToken(scan);
+    TokenCode op = NextTokenOf(scan);
     if (!IsChainOperator(op) || op == TokenLogicalAnd || op == TokenLogicalOr)
         return false;
     TakeIf(scan, op);
-    return ReadValue(scan, &right) && EndsExpression(NextToken(scan)) && IntegerArithmetic(op, *number, right, number);
+    return ReadValue(scan, &right) && EndsExpression(NextTokenOf(scan)) && IntegerArithmetic(op, *number, right, number);
 }
 
 // "*" name of a pointer to an int kind, read: its target, in memory the program owns, as a cell
 // assignable unless it is read-only storage.
-bool ReadTarget(RecordScan *scan, ValueCell *target) {
+bool ReadTarget(TokenScan *scan, ValueCell *target) {
     ValueCell *pointer;
     if (!TakeIf(scan, TokenStar) || (pointer = ReadVariable(scan)) == nullptr || pointer->Type->Kind != KindPointer ||
-        !IsIntegerKind(pointer->Type->Parent->Kind) || IsPostfixStart(NextToken(scan)))  // "*p[i]" indexes first
+        !IsIntegerKind(pointer->Type->Parent->Kind) || IsPostfixStart(NextTokenOf(scan)))  // "*p[i]" indexes first
         return false;
     unsigned char *address = LoadPointer(pointer->Data);
     bool writable;
@@ -216,20 +193,20 @@ bool ReadTarget(RecordScan *scan, ValueCell *target) {
 }
 
 // "*" name "=" ( "*" name | number ): the store through a pointer to an int kind.
-bool ReadTargetStore(RecordScan *scan) {
+bool ReadTargetStore(TokenScan *scan) {
     ValueCell target;
     ValueCell source;
     int32_t value;
     if (!ReadTarget(scan, &target) || !target.IsAssignable || !TakeIf(scan, TokenAssign))
         return false;
-    if (NextToken(scan) == TokenStar) {
+    if (NextTokenOf(scan) == TokenStar) {
         if (!ReadTarget(scan, &source))
             return false;
         value = IntegerOperand(&source);
     } else if (!ReadNumber(scan, &value)) {
         return false;
     }
-    if (!EndsExpression(NextToken(scan)))
+    if (!EndsExpression(NextTokenOf(scan)))
         return false;
     StoreIntegerValue(&target, value);  // what the assignment does to a writable target
     return true;
@@ -240,12 +217,12 @@ bool ReadTargetStore(RecordScan *scan) {
 // Out of line: the simple forms before it keep a small frame.
 [[gnu::noinline]] bool ReadRecordShortcut(ParserCursor *cursor, SharedString name, ValueCell *given,
                                           ShortcutUse use, ShortcutResult *outcome, int32_t *number) {
-    RecordScan scan{cursor->Pos, cursor->Line, cursor->Column};
+    TokenScan scan{cursor->Pos, cursor->Line, cursor->Column};
     if (name != nullptr) {
         if (use != ShortcutUse::Effect || given == nullptr || !PassName(&scan) || !ReadCopy(&scan, given))
             return false;
         *outcome = ShortcutDone;
-    } else if (NextToken(&scan) == TokenStar) {
+    } else if (NextTokenOf(&scan) == TokenStar) {
         if (use != ShortcutUse::Effect || !ReadTargetStore(&scan))
             return false;
         *outcome = ShortcutDone;

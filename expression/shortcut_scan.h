@@ -27,12 +27,30 @@ inline bool PassAfterName(TokenScan *scan, unsigned char *next) {
     return true;
 }
 
+// The next token, not read (TokenNone where it is not an ordinary one).
+inline TokenCode NextTokenOf(const TokenScan *scan) {
+    int16_t line = scan->Line;
+    unsigned char *pos = PassLineEndsAt(scan->Pos, &line);
+    return TokenReadKinds.Kinds[pos[0]] == TokenReadSpecial ? TokenNone : static_cast<TokenCode>(pos[0]);
+}
+
 // A cell over a value in storage the program owns (an element, a pointer's target).
 inline void SetStorageCell(ValueCell *cell, TypeDesc *type, unsigned char *data, bool assignable) {
     *cell = ValueCell{};
     cell->Type = type;
     cell->Data = data;
     cell->IsAssignable = assignable;
+}
+
+// An array's element by its index: a cell over the array's own storage, assignable where the
+// array is; false for an index outside the array's length.
+inline bool SetElementCell(ValueCell *element, const ValueCell *array, int32_t index) {
+    TypeDesc *type = array->Type;
+    if (index < 0 || index >= type->ElementCount)
+        return false;
+    SetStorageCell(element, type->Parent, array->Data + static_cast<ptrdiff_t>(index) * type->Parent->Size,
+                   array->IsAssignable);
+    return true;
 }
 
 // "(" inner ")", the scan on the '(', the inner part read one level deeper by readInner(); false

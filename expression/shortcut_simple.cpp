@@ -129,13 +129,6 @@ bool ReadSimpleOtherOperand(TokenScan *scan, unsigned char *pos, int32_t *number
     return ReadSimpleOtherOperand(scan, pos, number, variable, unconverted);
 }
 
-// The token at the scan's place, not read (TokenNone where it is not an ordinary one).
-inline TokenCode SimpleNextToken(const TokenScan *scan) {
-    int16_t line = scan->Line;
-    unsigned char *pos = PassLineEndsAt(scan->Pos, &line);
-    return TokenReadKinds.Kinds[pos[0]] == TokenReadSpecial ? TokenNone : static_cast<TokenCode>(pos[0]);
-}
-
 // Longer chains are left to the shortcut's reader.
 constexpr int MaxChainOperands = 6;
 
@@ -168,7 +161,7 @@ struct SimpleChain {
     bool unconverted;
     if (!ReadSimpleOperand(scan, operand, &variable, &unconverted))
         return false;
-    *next = SimpleNextToken(scan);
+    *next = NextTokenOf(scan);
     return true;
 }
 
@@ -199,7 +192,7 @@ bool ReadSimpleChain(TokenScan *scan, int32_t first, TokenCode firstOp, int32_t 
                                                    bool *unconverted) {
     if (!ReadSimpleOperand(scan, value, variable, unconverted))
         return false;
-    TokenCode op = SimpleNextToken(scan);
+    TokenCode op = NextTokenOf(scan);
     if (EndsExpression(op))
         return true;
     *variable = nullptr;
@@ -231,16 +224,13 @@ bool ReadSimpleElement(TokenScan *scan, ValueCell *array, ValueCell *element) {
     bool unconverted;
     bool read = ReadSimpleValue(scan, &index, &variable, &unconverted);
     scan->Depth--;
-    TypeDesc *type = array->Type;
-    if (!read || index < 0 || index >= type->ElementCount)
+    if (!read || !SetElementCell(element, array, index))
         return false;
     unsigned char *close = PassLineEndsAt(scan->Pos, &scan->Line);
     if (close[0] != TokenCloseSquare)
         return false;
     scan->Column = close[1];
     scan->Pos = close + TokenWidthOfOrdinary(TokenCloseSquare);
-    SetStorageCell(element, type->Parent, array->Data + static_cast<ptrdiff_t>(index) * type->Parent->Size,
-                   array->IsAssignable);
     return true;
 }
 
@@ -255,7 +245,7 @@ bool ReadSimpleAssignment(TokenScan *scan, ParserCursor *cursor, ValueCell *dest
     scan->Pos = pos + TokenWidthOfOrdinary(op);
     scan->Column = pos[1];
     if (step) {
-        if (!EndsExpression(SimpleNextToken(scan)))
+        if (!EndsExpression(NextTokenOf(scan)))
             return false;
         *value = AssignInteger(cursor, destination, WrapAdd(IntegerOperand(destination), StepOf(op)), true);
         return true;
@@ -278,7 +268,7 @@ bool ReadLoneVariable(ParserCursor *cursor, ValueCell **result) {
         return false;
     ValueCell *cell = VisibleValue(NameInToken(pos + 2));
     if (cell == nullptr || !IsOtherDataKind(cell->Type->Kind) ||
-        !PassAfterName(&scan, pos + TokenWidthOfOrdinary(TokenIdentifier)) || !EndsExpression(SimpleNextToken(&scan)))
+        !PassAfterName(&scan, pos + TokenWidthOfOrdinary(TokenIdentifier)) || !EndsExpression(NextTokenOf(&scan)))
         return false;
     cursor->Pos = scan.Pos;
     cursor->Line = scan.Line;
