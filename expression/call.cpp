@@ -212,6 +212,11 @@ void CallFunction(ParserCursor *cursor, ExprStackNode **top, SharedString name, 
     }
     ValueCell *callee;
     VarLookup(cursor, name, &callee);
+    CallValue(cursor, top, name, callee);
+}
+
+// The call of a looked-up name (the cursor after the '('): a macro's, a function's, or the report.
+void CallValue(ParserCursor *cursor, ExprStackNode **top, SharedString name, ValueCell *callee) {
     if (callee->Type->Kind == KindMacro) {
         CallMacro(cursor, top, name, MacroInfoOf(callee));
         return;

@@ -9,6 +9,9 @@ struct MacroInfo;
 struct ValueCell;
 
 void CallFunction(ParserCursor *cursor, ExprStackNode **top, SharedString name, bool run);
+// The call of name, visible as callee, in execution mode, the cursor after its '(': its result
+// pushed as CallFunction pushes it.
+void CallValue(ParserCursor *cursor, ExprStackNode **top, SharedString name, ValueCell *callee);
 void CallMacro(ParserCursor *cursor, ExprStackNode **top, SharedString name, MacroInfo *macro);
 // Converts a value into a parameter slot or a call's result cell as an assignment does (the
 // function's name and the argument's number, counted from 1, for the reports; 0 for a result).

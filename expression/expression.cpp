@@ -428,6 +428,8 @@ void ApplyOperatorNode(ParserCursor *cursor, ExprStackNode **top, ExprStackNode 
 
 }  // namespace
 
+int InfixLevelOf(TokenCode token) { return OperatorTable[token].InfixLevel; }
+
 const char *OperatorText(TokenCode token) { return token <= TokenCloseParen ? OperatorTable[token].Text : ""; }
 
 void ExpressionStackPushOperator(ParserCursor *cursor, ExprStackNode **top, OperatorOrder order, TokenCode token,
@@ -472,11 +474,17 @@ bool ShortcutApplies(const ParserCursor *cursor) {
 }
 
 // expression: operands and operators up to the first token that cannot continue it (",", ";",
-// a ")" or "]" closing no bracket of its own, a ":" outside a conditional, ...).
-bool ReadGeneral(ParserCursor *cursor, SharedString name, ValueCell *variable, ValueCell **result) {
+// a ")" or "]" closing no bracket of its own, a ":" outside a conditional, ...). Read from its
+// start, or from a place the shortcut has read to, over the stack it built from stackAtEntry
+// up (top, an operand next where operandExpected). Out of line: one copy of the reader serves
+// both, and the statements that call it are mostly served by the shortcut.
+[[gnu::noinline]] bool ReadGeneralFrom(ParserCursor *cursor, SharedString name, ValueCell *variable,
+                                       ExprStackNode *top, bool operandExpected, unsigned char *stackAtEntry,
+                                       ValueCell **result) {
     HostStackCheck(cursor);
     ExpressionReader reader{cursor, cursor->CurrentMode == ModeExecute};
-    unsigned char *stackAtEntry = Pool.HeapStackTop;
+    reader.Top = top;
+    reader.PrefixExpected = operandExpected;
     if (name != nullptr)
         ReadIdentifier(&reader, name, variable);
     while (ReadExpressionToken(&reader)) {
@@ -484,7 +492,16 @@ bool ReadGeneral(ParserCursor *cursor, SharedString name, ValueCell *variable, V
     return FinishExpression(&reader, stackAtEntry, result);
 }
 
+bool ReadGeneral(ParserCursor *cursor, SharedString name, ValueCell *variable, ValueCell **result) {
+    return ReadGeneralFrom(cursor, name, variable, nullptr, true, Pool.HeapStackTop, result);
+}
+
 }  // namespace
+
+bool ExpressionContinue(ParserCursor *cursor, ExprStackNode *top, bool operandExpected, unsigned char *stackAtEntry,
+                        ValueCell **result) {
+    return ReadGeneralFrom(cursor, nullptr, nullptr, top, operandExpected, stackAtEntry, result);
+}
 
 bool ExpressionParse(ParserCursor *cursor, ValueCell **result) {
     return ExpressionParseAfterName(cursor, nullptr, nullptr, result);

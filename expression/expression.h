@@ -34,9 +34,17 @@ int32_t ParseIntegerExpression(ParserCursor *cursor);
 // ExpressionParse for a place that takes an int (an int parameter's argument): where the value
 // is of an int kind it may come as *number with nothing left on the stack (*isNumber).
 bool ExpressionParseToInteger(ParserCursor *cursor, ValueCell **result, int32_t *number, bool *isNumber);
+// The rest of an expression whose start, read outside brackets in execution mode, the caller
+// has put on the stack from stackAtEntry up as this reader would (top, with an operand to come
+// where operandExpected), the cursor where this reader would stand: read on from there; true
+// with the result cell on the stack.
+bool ExpressionContinue(ParserCursor *cursor, ExprStackNode *top, bool operandExpected, unsigned char *stackAtEntry,
+                        ValueCell **result);
 void ExpressionStackPushOperator(ParserCursor *cursor, ExprStackNode **top, OperatorOrder order, TokenCode token, int level);
 void ExpressionStackCollapse(ParserCursor *cursor, ExprStackNode **top, int targetLevel, int *ignoreLevel);
 void PushMemberOf(ParserCursor *cursor, ExprStackNode **top, TokenCode token);
+// The precedence level of an infix operator outside brackets, as this reader stacks it.
+int InfixLevelOf(TokenCode token);
 // The operator's text as written ("->", "+=", ...), for reports.
 const char *OperatorText(TokenCode token);
 // PushMemberOf with the decision to apply it made by the caller: the reader skips member access

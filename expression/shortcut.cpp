@@ -7,10 +7,11 @@
 // an error, call a function, cast, "?:", convert another way) it gives up with nothing done and
 // the general reader reads the expression as ever: results, reports and carets are its own. It
 // reads from a copy of the cursor's place, written back only when it succeeds, and keeps nothing
-// between expressions. The simplest forms go first through shortcut_simple.cpp, copies and
-// comparisons of records and stores through pointers through shortcut_records.cpp, and a
-// pointer variable's step is looked at before the reader is set up; the operators are in
-// shortcut_values.cpp.
+// between expressions. The simplest forms go first through shortcut_simple.cpp, chains with
+// calls where those stop at one through shortcut_calls.cpp (the one form that makes calls: it
+// hands what it cannot finish to the general reader), copies and comparisons of records and
+// stores through pointers through shortcut_records.cpp, and a pointer variable's step is looked
+// at before the reader is set up; the operators are in shortcut_values.cpp.
 // Tested by tests/programs/expressions (shortcut_*) and by every program test that reads such
 // expressions.
 #include "expression/shortcut.h"
@@ -18,6 +19,7 @@
 #include "core/pool.h"
 #include "expression/expression.h"
 #include "expression/integer_operators.h"
+#include "expression/shortcut_calls.h"
 #include "expression/shortcut_double.h"
 #include "expression/shortcut_grammar.h"
 #include "expression/shortcut_records.h"
@@ -319,8 +321,10 @@ bool ReadWhole(Reader *reader, SharedString name, ValueCell *variable, Operand *
 ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
                                       ValueCell **result, int32_t *number) {
     ShortcutResult outcome;
-    if ((name == nullptr || variable != nullptr) && ReadSimpleShortcut(cursor, name, variable, use, &outcome, result, number))
-        return outcome;
+    if ((name == nullptr || variable != nullptr) && ReadSimpleShortcut(cursor, name, variable, use, &outcome, result, number)) {
+        // Declined there at a call: the call forms', or the general reader's.
+        return outcome == ShortcutDeclined ? ReadCallShortcut(cursor, name, variable, use, result, number) : outcome;
+    }
 #ifndef TARVO_INTEGER_ONLY
     bool atCall = false;
     if (use == ShortcutUse::Effect && variable != nullptr && ReadDoubleShortcut(cursor, variable, &atCall))

@@ -1,0 +1,16 @@
+// The call forms of the expression shortcut (shortcut_calls.cpp).
+#pragma once
+#include <cstdint>
+#include "core/shared_strings.h"
+#include "expression/shortcut.h"
+
+struct ParserCursor;
+struct ValueCell;
+
+// The expression at the cursor (name: its first token, already read, with its visible value
+// given; or null) where it begins as one of the call forms: its result for the use, as
+// ReadExpressionShortcut gives it; ShortcutDeclined, nothing done, where it is not one before
+// its first call. The calls are made as they are read, each once: whatever follows a call that
+// is not of these forms is read on by the general reader from there.
+ShortcutResult ReadCallShortcut(ParserCursor *cursor, SharedString name, ValueCell *given, ShortcutUse use,
+                                ValueCell **result, int32_t *number);
