@@ -527,6 +527,10 @@ void ExpressionRunAfterName(ParserCursor *cursor, SharedString name, ValueCell *
 bool ExpressionParseToInteger(ParserCursor *cursor, ValueCell **result, int32_t *number, bool *isNumber) {
     *isNumber = false;
     if (ShortcutApplies(cursor)) {
+        if (ReadNumberShortcut(cursor, ShortcutUse::Integer, number)) {
+            *isNumber = true;
+            return true;
+        }
         ShortcutResult shortcut = ReadExpressionShortcut(cursor, nullptr, nullptr, ShortcutUse::Integer, result, number);
         *isNumber = shortcut == ShortcutNumber;
         if (shortcut != ShortcutDeclined)
@@ -538,9 +542,12 @@ bool ExpressionParseToInteger(ParserCursor *cursor, ValueCell **result, int32_t 
 int32_t ParseIntegerExpression(ParserCursor *cursor) {
     ValueCell *value = nullptr;
     int32_t number = 0;
-    ShortcutResult shortcut = ShortcutApplies(cursor) ? ReadExpressionShortcut(cursor, nullptr, nullptr,
-                                                                                ShortcutUse::Number, &value, &number)
-                                                      : ShortcutDeclined;
+    bool applies = ShortcutApplies(cursor);
+    if (applies && ReadNumberShortcut(cursor, ShortcutUse::Number, &number))
+        return number;
+    ShortcutResult shortcut =
+        applies ? ReadExpressionShortcut(cursor, nullptr, nullptr, ShortcutUse::Number, &value, &number)
+                : ShortcutDeclined;
     if (shortcut == ShortcutNumber)
         return number;
     if (shortcut == ShortcutDeclined && !ReadGeneral(cursor, nullptr, nullptr, &value))

@@ -360,3 +360,10 @@ ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, V
     StackPop(top, sizeof(ExprStackNode));
     return ShortcutCell;
 }
+
+// Out of line: the statements that read conditions keep a small frame.
+[[gnu::noinline]] bool ReadNumberShortcut(ParserCursor *cursor, ShortcutUse use, int32_t *number) {
+    ShortcutResult outcome;
+    return ReadSimpleNumber(cursor, number) || (MayBeRecordForm(cursor, nullptr, nullptr, use) &&
+                                                ReadRecordShortcut(cursor, nullptr, nullptr, use, &outcome, number));
+}

@@ -336,6 +336,18 @@ bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *give
     return true;
 }
 
+bool ReadSimpleNumber(ParserCursor *cursor, int32_t *number) {
+    TokenScan scan{cursor->Pos, cursor->Line, cursor->Column};
+    ValueCell *variable;
+    bool unconverted;  // a number's kind does not matter
+    if (!ReadSimpleValue(&scan, number, &variable, &unconverted))
+        return false;
+    cursor->Pos = scan.Pos;
+    cursor->Line = scan.Line;
+    cursor->Column = scan.Column;
+    return true;
+}
+
 bool ReadSimpleIndex(unsigned char **pos, int16_t *line, uint8_t *column, ValueCell *array, ValueCell *element) {
     TokenScan scan{*pos, *line, *column};
     if (!ReadSimpleElement(&scan, array, element))

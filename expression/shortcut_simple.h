@@ -14,6 +14,10 @@ struct ValueCell;
 // anything else.
 bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *given, ShortcutUse use,
                         ShortcutResult *outcome, ValueCell **result, int32_t *number);
+// The expression at the cursor where it is a simple chain, for a use that reads it as an int
+// (ShortcutUse::Number or Integer): its value, the cursor left as ReadExpressionShortcut leaves
+// it; false, nothing done, for anything else. The smallest entry, for conditions and arguments.
+bool ReadSimpleNumber(ParserCursor *cursor, int32_t *number);
 // array "[" chain "]", *pos on the '[', where the chain is one of the simple int forms and the
 // index lies inside the array's length: the element as a cell over the array's storage, the
 // place (*pos, *line, *column) left behind the ']'; false, the place unchanged, for anything else.
