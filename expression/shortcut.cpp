@@ -361,9 +361,18 @@ ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, V
     return ShortcutCell;
 }
 
-// Out of line: the statements that read conditions keep a small frame.
-[[gnu::noinline]] bool ReadNumberShortcut(ParserCursor *cursor, ShortcutUse use, int32_t *number) {
+namespace {
+
+// Out of line: the commonest pairs are taken before its frame is set up.
+[[gnu::noinline]] bool ReadLongerNumber(ParserCursor *cursor, ShortcutUse use, int32_t *number) {
     ShortcutResult outcome;
     return ReadSimpleNumber(cursor, number) || (MayBeRecordForm(cursor, nullptr, nullptr, use) &&
                                                 ReadRecordShortcut(cursor, nullptr, nullptr, use, &outcome, number));
+}
+
+}  // namespace
+
+// Out of line: the statements that read conditions keep a small frame.
+[[gnu::noinline]] bool ReadNumberShortcut(ParserCursor *cursor, ShortcutUse use, int32_t *number) {
+    return ReadSimplePair(cursor, number) || ReadLongerNumber(cursor, use, number);
 }

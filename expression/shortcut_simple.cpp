@@ -32,12 +32,9 @@ bool ReadSimpleBracket(TokenScan *scan, unsigned char *open, int32_t *number, Va
 
 // The number of a macro without parameters whose body is one int or char literal.
 bool SimpleMacroNumber(ValueCell *macro, int32_t *number) {
-    TokenCode token;
-    const unsigned char *value;
-    if (!LiteralMacroBody(macro, &token, &value) || token == TokenFloatLiteral)
-        return false;
-    *number = token == TokenIntegerLiteral ? LoadInt(value) : value[0];
-    return true;
+    const MacroInfo *info = MacroInfoOf(macro);
+    *number = info->IntegerValue;
+    return info->IsIntegerLiteral;
 }
 
 // The data kinds a lone name of which the simple forms take besides the int kinds.
@@ -333,6 +330,55 @@ bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *give
         StackPop(top, sizeof(ExprStackNode));
         *outcome = ShortcutCell;
     }
+    return true;
+}
+
+namespace {
+
+// An operand of a pair at pos: an int or char variable, literal or literal macro. *after: the token behind it;
+// *column: the column the general reader leaves there (the next token's after a name).
+[[gnu::always_inline]] inline bool ReadPairOperand(unsigned char *pos, int32_t *value, unsigned char **after,
+                                                   uint8_t *column) {
+    if (pos[0] == TokenIntegerLiteral || pos[0] == TokenCharLiteral) {
+        *value = pos[0] == TokenIntegerLiteral ? LoadInt(pos + 2) : pos[2];
+        *after = pos + TokenWidthOfOrdinary(pos[0]);
+        *column = pos[1];
+        return true;
+    }
+    unsigned char *next = pos + TokenWidthOfOrdinary(TokenIdentifier);
+    if (pos[0] != TokenIdentifier || next[0] == TokenOpenParen)
+        return false;
+    ValueCell *cell = VisibleValue(NameInToken(pos + 2));
+    if (cell == nullptr)
+        return false;
+    if (cell->Type->Kind == KindInt)
+        *value = LoadInt(cell->Data);
+    else if (cell->Type->Kind == KindChar)
+        *value = LoadValue<uint8_t>(cell->Data);
+    else if (cell->Type->Kind != KindMacro || !SimpleMacroNumber(cell, value))
+        return false;
+    *after = next;
+    *column = next[1];
+    return true;
+}
+
+}  // namespace
+
+bool ReadSimplePair(ParserCursor *cursor, int32_t *number) {
+    int32_t left;
+    int32_t right;
+    unsigned char *after;
+    uint8_t column;
+    if (!ReadPairOperand(cursor->Pos, &left, &after, &column))
+        return false;
+    auto op = static_cast<TokenCode>(after[0]);
+    if (!EndsExpression(op) &&
+        (!IsChainOperator(op) || !ReadPairOperand(after + TokenWidthOfOrdinary(op), &right, &after, &column) ||
+         !EndsExpression(static_cast<TokenCode>(after[0])) || !IntegerArithmetic(op, left, right, &left)))
+        return false;
+    cursor->Pos = after;
+    cursor->Column = column;
+    *number = left;
     return true;
 }
 

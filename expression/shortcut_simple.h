@@ -14,6 +14,9 @@ struct ValueCell;
 // anything else.
 bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *given, ShortcutUse use,
                         ShortcutResult *outcome, ValueCell **result, int32_t *number);
+// ReadSimpleNumber for its commonest case, "a" or "a op b" of int and char variables, literals
+// and literal macros on one line: no frame to speak of.
+bool ReadSimplePair(ParserCursor *cursor, int32_t *number);
 // The expression at the cursor where it is a simple chain, for a use that reads it as an int
 // (ShortcutUse::Number or Integer): its value, the cursor left as ReadExpressionShortcut leaves
 // it; false, nothing done, for anything else. The smallest entry, for conditions and arguments.

@@ -26,6 +26,8 @@ struct MacroInfo {
     int ParameterCount;
     SharedString *ParameterNames;
     ParserCursor BodyCursor;
+    bool IsIntegerLiteral;  // the body is one int or char literal, whose value is known at the #define
+    int32_t IntegerValue;
 };
 
 inline FunctionInfo *FunctionInfoOf(ValueCell *value) { return reinterpret_cast<FunctionInfo *>(value->Data); }

@@ -4,7 +4,9 @@
 // place by the expression reader). #define acts in every mode.
 // Tested by the program tests under tests/programs/declarations and tests/programs/calls.
 #include <new>
+#include "core/data_access.h"
 #include "driver/errors.h"
+#include "expression/shortcut_grammar.h"
 #include "parser/declarations.h"
 #include "parser/pending_definition.h"
 #include "parser/statement_forms.h"
@@ -73,5 +75,10 @@ void DefineMacro(ParserCursor *cursor) {
     CursorCopy(&info->BodyCursor, &bodyStart);
     info->BodyCursor.CurrentMode = ModeExecute;
     info->BodyCursor.Pos = body;
+    TokenCode literal;
+    const unsigned char *bytes;
+    info->IsIntegerLiteral = LiteralMacroBody(macro.Value, &literal, &bytes) && literal != TokenFloatLiteral;
+    if (info->IsIntegerLiteral)
+        info->IntegerValue = literal == TokenIntegerLiteral ? LoadInt(bytes) : bytes[0];
     macro.Enter(cursor, name);
 }
