@@ -21,6 +21,7 @@
 #include "expression/operator_classes.h"
 #include "expression/operators.h"
 #include "expression/shortcut.h"
+#include "expression/shortcut_simple.h"
 #include "expression/stack_layout.h"
 #include "expression/values.h"
 #include "lexer/token_stream.h"
@@ -516,8 +517,9 @@ bool ExpressionParseAfterName(ParserCursor *cursor, SharedString name, ValueCell
 }
 
 void ExpressionRunAfterName(ParserCursor *cursor, SharedString name, ValueCell *variable) {
-    if (ShortcutApplies(cursor) &&
-        ReadExpressionShortcut(cursor, name, variable, ShortcutUse::Effect, nullptr, nullptr) != ShortcutDeclined)
+    if (ShortcutApplies(cursor) && ((variable != nullptr && ReadPairStatement(cursor, variable)) ||
+                                    ReadExpressionShortcut(cursor, name, variable, ShortcutUse::Effect, nullptr,
+                                                           nullptr) != ShortcutDeclined))
         return;
     ValueCell *value;
     if (ReadGeneral(cursor, name, variable, &value) && cursor->CurrentMode == ModeExecute)

@@ -335,8 +335,9 @@ bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *give
 
 namespace {
 
-// An operand of a pair at pos: an int or char variable, literal or literal macro. *after: the token behind it;
-// *column: the column the general reader leaves there (the next token's after a name).
+// An operand of a pair at pos: an int or char variable, literal or literal macro, followed by
+// an operator or the expression's end (looked at before the name is looked up). *after: the
+// token behind it; *column: the column the general reader leaves (after a name the next token's).
 [[gnu::always_inline]] inline bool ReadPairOperand(unsigned char *pos, int32_t *value, unsigned char **after,
                                                    uint8_t *column) {
     if (pos[0] == TokenIntegerLiteral || pos[0] == TokenCharLiteral) {
@@ -346,7 +347,8 @@ namespace {
         return true;
     }
     unsigned char *next = pos + TokenWidthOfOrdinary(TokenIdentifier);
-    if (pos[0] != TokenIdentifier || next[0] == TokenOpenParen)
+    auto follower = static_cast<TokenCode>(next[0]);
+    if (pos[0] != TokenIdentifier || (!IsChainOperator(follower) && !EndsExpression(follower)))
         return false;
     ValueCell *cell = VisibleValue(NameInToken(pos + 2));
     if (cell == nullptr)
@@ -362,23 +364,57 @@ namespace {
     return true;
 }
 
+// "a" or "a op b" at pos, up to a token that ends the expression: its value, with *after and
+// *column as the general reader leaves them.
+[[gnu::always_inline]] inline bool ReadPairAt(unsigned char *pos, int32_t *value, unsigned char **after,
+                                              uint8_t *column) {
+    int32_t right;
+    if (!ReadPairOperand(pos, value, after, column))
+        return false;
+    auto op = static_cast<TokenCode>((*after)[0]);
+    return EndsExpression(op) ||
+           (IsChainOperator(op) && ReadPairOperand(*after + TokenWidthOfOrdinary(op), &right, after, column) &&
+            EndsExpression(static_cast<TokenCode>((*after)[0])) && IntegerArithmetic(op, *value, right, value));
+}
+
 }  // namespace
 
 bool ReadSimplePair(ParserCursor *cursor, int32_t *number) {
-    int32_t left;
-    int32_t right;
+    int32_t value;
     unsigned char *after;
     uint8_t column;
-    if (!ReadPairOperand(cursor->Pos, &left, &after, &column))
-        return false;
-    auto op = static_cast<TokenCode>(after[0]);
-    if (!EndsExpression(op) &&
-        (!IsChainOperator(op) || !ReadPairOperand(after + TokenWidthOfOrdinary(op), &right, &after, &column) ||
-         !EndsExpression(static_cast<TokenCode>(after[0])) || !IntegerArithmetic(op, left, right, &left)))
+    if (!ReadPairAt(cursor->Pos, &value, &after, &column))
         return false;
     cursor->Pos = after;
     cursor->Column = column;
-    *number = left;
+    *number = value;
+    return true;
+}
+
+// Out of line: the statement reader that calls it stays small.
+[[gnu::noinline]] bool ReadPairStatement(ParserCursor *cursor, ValueCell *given) {
+    TypeKind kind = given->Type->Kind;
+    if ((kind != KindInt && kind != KindChar) || !given->IsAssignable)
+        return false;
+    unsigned char *pos = cursor->Pos;
+    auto op = static_cast<TokenCode>(pos[0]);
+    int32_t value;
+    unsigned char *after;
+    uint8_t column;
+    if (IsStepToken(op)) {
+        after = pos + TokenWidthOfOrdinary(op);
+        column = pos[1];
+        if (!EndsExpression(static_cast<TokenCode>(after[0])))
+            return false;
+        value = WrapAdd(IntegerOperand(given), StepOf(op));
+    } else if (!IsAssignmentToken(op) || !ReadPairAt(pos + TokenWidthOfOrdinary(op), &value, &after, &column) ||
+               (op != TokenAssign &&
+                !IntegerArithmetic(CompoundArithmetic(op), IntegerOperand(given), value, &value))) {
+        return false;
+    }
+    StoreIntegerValue(given, value);  // what the assignment does to an assignable int or char
+    cursor->Pos = after;
+    cursor->Column = column;
     return true;
 }
 

@@ -17,6 +17,10 @@ bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *give
 // ReadSimpleNumber for its commonest case, "a" or "a op b" of int and char variables, literals
 // and literal macros on one line: no frame to speak of.
 bool ReadSimplePair(ParserCursor *cursor, int32_t *number);
+// The expression statement after the name of an int or char variable, already read and visible
+// as given, where it is its step or its assignment or compound assignment of a pair: run, the
+// cursor left as ReadExpressionShortcut leaves it; false, nothing done, for anything else.
+bool ReadPairStatement(ParserCursor *cursor, ValueCell *given);
 // The expression at the cursor where it is a simple chain, for a use that reads it as an int
 // (ShortcutUse::Number or Integer): its value, the cursor left as ReadExpressionShortcut leaves
 // it; false, nothing done, for anything else. The smallest entry, for conditions and arguments.
