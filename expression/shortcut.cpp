@@ -328,9 +328,8 @@ ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, V
     if (atCall)
         return ShortcutDeclined;
 #endif
-    if (MayBeRecordForm(cursor, name, variable, use) &&
-        ReadRecordShortcut(cursor, name, variable, use, &outcome, number))
-        return outcome;
+    if (MayBeRecordForm(cursor, name, variable, use) && ReadRecordShortcut(cursor, name, variable))
+        return ShortcutDone;
     Operand value;
     bool pointerName = name != nullptr && variable != nullptr && variable->Type->Kind == KindPointer;
     if (!pointerName || !ReadPointerStep(cursor, variable, &value)) {

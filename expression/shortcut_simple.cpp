@@ -14,6 +14,7 @@
 #include "expression/expression.h"
 #include "expression/integer_operators.h"
 #include "expression/shortcut_grammar.h"
+#include "expression/shortcut_members.h"
 #include "expression/shortcut_scan.h"
 #include "expression/values.h"
 #include "lexer/token_stream.h"
@@ -27,7 +28,6 @@ namespace {
 // Deeper indexes are left to the shortcut's reader.
 constexpr int MaxIndexDepth = 3;
 
-bool ReadSimpleElement(TokenScan *scan, ValueCell *array, ValueCell *element);
 bool ReadSimpleBracket(TokenScan *scan, unsigned char *open, int32_t *number, ValueCell **variable, bool *unconverted);
 
 // The number of a macro without parameters whose body is one int or char literal.
@@ -114,7 +114,8 @@ bool ReadSimpleOtherOperand(TokenScan *scan, unsigned char *pos, int32_t *number
         if (kind == KindMacro)
             return SimpleMacroNumber(cell, number);
         ValueCell element;
-        if (!IsIntArray(cell) || !ReadSimpleElement(scan, cell, &element))
+        if (IsIntArray(cell) ? !ReadSimpleElement(scan, cell, &element)
+                             : !HasOtherIntParts(cell->Type) || !ReadIntPartOf(scan, cell, &element))
             return false;
         *number = IntegerOperand(&element);
         return true;
@@ -211,9 +212,8 @@ bool ReadSimpleBracket(TokenScan *scan, unsigned char *open, int32_t *number, Va
     return ReadBracketed(scan, open, MaxIndexDepth, [&] { return ReadSimpleValue(scan, number, variable, unconverted); });
 }
 
-// array "[" chain "]", the scan on the '[': the element as a cell over the array's storage,
-// assignable where the array is. The index must lie inside the array's length, so the element
-// is the array's own storage and no access check can fail.
+}  // namespace
+
 bool ReadSimpleElement(TokenScan *scan, ValueCell *array, ValueCell *element) {
     if (scan->Pos[0] != TokenOpenSquare || scan->Depth >= MaxIndexDepth)
         return false;
@@ -233,6 +233,8 @@ bool ReadSimpleElement(TokenScan *scan, ValueCell *array, ValueCell *element) {
     scan->Pos = close + TokenWidthOfOrdinary(TokenCloseSquare);
     return true;
 }
+
+namespace {
 
 // After an assignable int-kind name: "=" or a compound assignment and a simple value, or a
 // postfix "++" or "--"; the number the assignment gives.

@@ -5,6 +5,7 @@
 #include "expression/shortcut.h"
 
 struct ParserCursor;
+struct TokenScan;
 struct ValueCell;
 
 // The expression at the cursor (name: its first token, already read, with its visible value
@@ -14,7 +15,10 @@ struct ValueCell;
 // anything else.
 bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *given, ShortcutUse use,
                         ShortcutResult *outcome, ValueCell **result, int32_t *number);
-// array "[" chain "]", *pos on the '[', where the chain is one of the simple int forms and the
-// index lies inside the array's length: the element as a cell over the array's storage, the
-// place (*pos, *line, *column) left behind the ']'; false, the place unchanged, for anything else.
+// array "[" chain "]", the scan on the '[', where the chain is one of the simple int forms and
+// the index lies inside the array's length: the element as a cell over the array's storage
+// (assignable where the array is, no access check can fail), the scan left behind the ']';
+// false for anything else.
+bool ReadSimpleElement(TokenScan *scan, ValueCell *array, ValueCell *element);
+// The same at the place (*pos, *line, *column), *pos on the '[', left unchanged where it fails.
 bool ReadSimpleIndex(unsigned char **pos, int16_t *line, uint8_t *column, ValueCell *array, ValueCell *element);
