@@ -7,8 +7,8 @@
 // an error, call a function, cast, "?:", convert another way) it gives up with nothing done and
 // the general reader reads the expression as ever: results, reports and carets are its own. It
 // reads from a copy of the cursor's place, written back only when it succeeds, and keeps nothing
-// between expressions. The simplest forms go first through shortcut_simple.cpp, copies and
-// comparisons of records and stores through pointers through shortcut_records.cpp, and a
+// between expressions. The simplest forms go first through shortcut_simple.cpp, copies of
+// records and stores through pointers through shortcut_records.cpp, and a
 // pointer variable's step is looked at before the reader is set up; the operators are in
 // shortcut_values.cpp.
 // Tested by tests/programs/expressions (shortcut_*) and by every program test that reads such

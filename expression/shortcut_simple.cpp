@@ -2,11 +2,13 @@
 // a chain "a { op b }" of up to six operands, after a given assignable int-kind name or element
 // its assignment, compound assignment or step of such a chain. Operands are int-kind variables,
 // int and char literals, literal macros, elements of int-kind arrays inside their length,
-// targets of pointers to int kinds and bracketed chains; the operators only compute. Where a
-// cell is wanted, also a lone variable of any other data kind. Read straight from the token
-// bytes, with the cursor left where the general reader leaves it (after a name the line ends
-// before the next token passed, the column that token's).
-// Tested by tests/programs/expressions/shortcut_simple and shortcut_lone, and with the shortcut.
+// other int-kind parts of variables (elements and members, shortcut_members.h), targets of
+// pointers to int kinds and bracketed chains; the operators only compute. Where a cell is
+// wanted, also a lone variable of any other data kind. Read straight from the token bytes, with
+// the cursor left where the general reader leaves it (after a name the line ends before the
+// next token passed, the column that token's).
+// Tested by tests/programs/expressions/shortcut_simple, shortcut_lone and shortcut_members, and
+// with the shortcut.
 #include "expression/shortcut_simple.h"
 #include <cstdint>
 #include "core/data_access.h"
@@ -87,9 +89,9 @@ bool ReadSimpleOtherOperand(TokenScan *scan, unsigned char *pos, int32_t *number
 }
 
 // One operand at the scan's place, the scan left behind it: an int-kind name, an int or char
-// literal, a literal macro, an element of an int-kind array, the target of a pointer to an int
-// kind or a bracketed chain. *variable is a name's cell,
-// else null; *unconverted for a literal macro, a char literal (0 to 255 are) or an element,
+// literal, a literal macro, an element of an int-kind array or another int-kind part, the
+// target of a pointer to an int kind or a bracketed chain. *variable is a name's cell, else
+// null; *unconverted for a literal macro, a char literal (0 to 255 are), an element or a part,
 // whose lone value the general reader keeps of its own kind.
 [[gnu::always_inline]] inline bool ReadSimpleOperand(TokenScan *scan, int32_t *number, ValueCell **variable,
                                                      bool *unconverted) {
