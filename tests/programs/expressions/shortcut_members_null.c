@@ -1,4 +1,5 @@
-// A member through a null pointer in a chain split over lines: the general reader reports it.
+// Members through pointers in chains split over lines: read on, their lines counted, and through
+// a null pointer reported by the general reader.
 #include <stdio.h>
 
 struct rec {
@@ -14,7 +15,10 @@ int main() {
     rs[0].next = &rs[1];
     rs[1].x = 4;
     p = &rs[0];
-    k = p->next->x + 1;
+    k = p
+        ->next
+        ->
+        x + 1;
     printf("%d\n", k);
     k = k + p->next->next
                 ->x;
