@@ -529,7 +529,7 @@ void ExpressionRunAfterName(ParserCursor *cursor, SharedString name, ValueCell *
 bool ExpressionParseToInteger(ParserCursor *cursor, ValueCell **result, int32_t *number, bool *isNumber) {
     *isNumber = false;
     if (ShortcutApplies(cursor)) {
-        if (ReadNumberShortcut(cursor, ShortcutUse::Integer, number)) {
+        if (ReadSimpleNumber(cursor, number)) {
             *isNumber = true;
             return true;
         }
@@ -545,7 +545,7 @@ int32_t ParseIntegerExpression(ParserCursor *cursor) {
     ValueCell *value = nullptr;
     int32_t number = 0;
     bool applies = ShortcutApplies(cursor);
-    if (applies && ReadNumberShortcut(cursor, ShortcutUse::Number, &number))
+    if (applies && ReadSimpleNumber(cursor, &number))
         return number;
     ShortcutResult shortcut =
         applies ? ReadExpressionShortcut(cursor, nullptr, nullptr, ShortcutUse::Number, &value, &number)

@@ -9,9 +9,9 @@
 // reads from a copy of the cursor's place, written back only when it succeeds, and keeps nothing
 // between expressions. The simplest forms go first through shortcut_simple.cpp, chains with
 // calls where those stop at one through shortcut_calls.cpp (the one form that makes calls: it
-// hands what it cannot finish to the general reader), copies and comparisons of records and
-// stores through pointers through shortcut_records.cpp, and a pointer variable's step is looked
-// at before the reader is set up; the operators are in shortcut_values.cpp.
+// hands what it cannot finish to the general reader), copies of records and stores through
+// pointers through shortcut_records.cpp, and a pointer variable's step is looked at before the
+// reader is set up; the operators are in shortcut_values.cpp.
 // Tested by tests/programs/expressions (shortcut_*) and by every program test that reads such
 // expressions.
 #include "expression/shortcut.h"
@@ -332,9 +332,8 @@ ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, V
     if (atCall)
         return ShortcutDeclined;
 #endif
-    if (MayBeRecordForm(cursor, name, variable, use) &&
-        ReadRecordShortcut(cursor, name, variable, use, &outcome, number))
-        return outcome;
+    if (MayBeRecordForm(cursor, name, variable, use) && ReadRecordShortcut(cursor, name, variable))
+        return ShortcutDone;
     Operand value;
     bool pointerName = name != nullptr && variable != nullptr && variable->Type->Kind == KindPointer;
     if (!pointerName || !ReadPointerStep(cursor, variable, &value)) {
@@ -359,20 +358,4 @@ ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, V
     *result = top->Value;
     StackPop(top, sizeof(ExprStackNode));
     return ShortcutCell;
-}
-
-namespace {
-
-// Out of line: the commonest pairs are taken before its frame is set up.
-[[gnu::noinline]] bool ReadLongerNumber(ParserCursor *cursor, ShortcutUse use, int32_t *number) {
-    ShortcutResult outcome;
-    return ReadSimpleNumber(cursor, number) || (MayBeRecordForm(cursor, nullptr, nullptr, use) &&
-                                                ReadRecordShortcut(cursor, nullptr, nullptr, use, &outcome, number));
-}
-
-}  // namespace
-
-// Out of line: the statements that read conditions keep a small frame.
-[[gnu::noinline]] bool ReadNumberShortcut(ParserCursor *cursor, ShortcutUse use, int32_t *number) {
-    return ReadSimplePair(cursor, number) || ReadLongerNumber(cursor, use, number);
 }

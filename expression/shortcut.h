@@ -28,8 +28,3 @@ enum ShortcutResult : uint8_t {
 // other value comes as a cell.
 ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
                                       ValueCell **result, int32_t *number);
-// The forms of an expression read as an int (use Number or Integer) that conditions and int
-// arguments mostly are, the simple chains and the comparisons of members, in a small entry of
-// their own: true with *number, the cursor left as ReadExpressionShortcut leaves it; false,
-// nothing done, where that is the one to try.
-bool ReadNumberShortcut(ParserCursor *cursor, ShortcutUse use, int32_t *number);

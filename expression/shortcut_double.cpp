@@ -65,19 +65,13 @@ inline bool ApplyOperator(TokenCode op, ChainValue *b, const ChainValue &t) {
 // a cell over the array's storage. The commonest index, an int variable with the brackets on its
 // line, is read here; any other goes to the simple int reader.
 inline bool ReadElement(TokenScan *scan, ValueCell *array, ValueCell *element) {
+    auto readOther = [&] { return ReadSimpleIndex(&scan->Pos, &scan->Line, &scan->Column, array, element); };
     unsigned char *open = scan->Pos;
     unsigned char *name = open + TokenWidthOfOrdinary(TokenOpenSquare);
     unsigned char *close = name + TokenWidthOfOrdinary(TokenIdentifier);
     if (open[0] != TokenOpenSquare || name[0] != TokenIdentifier || close[0] != TokenCloseSquare)
-        return ReadSimpleIndex(&scan->Pos, &scan->Line, &scan->Column, array, element);
-    ValueCell *index = VisibleValue(NameInToken(name + 2));
-    if (index == nullptr || index->Type->Kind != KindInt)
-        return ReadSimpleIndex(&scan->Pos, &scan->Line, &scan->Column, array, element);
-    if (!SetElementCell(element, array, LoadInt(index->Data)))
-        return false;
-    scan->Column = close[1];
-    scan->Pos = close + TokenWidthOfOrdinary(TokenCloseSquare);
-    return true;
+        return readOther();
+    return ReadElementByName(scan, array, element, name, 0, close, readOther);
 }
 
 // The value of a double or int-kind cell.

@@ -3,8 +3,10 @@
 // over storage the program owns.
 #pragma once
 #include <cstdint>
+#include "core/data_access.h"
 #include "expression/shortcut_grammar.h"
 #include "lexer/token_stream.h"
+#include "types/types.h"
 #include "types/variables.h"
 
 // Where a reader stands: the cursor's place, written back only when it succeeds.
@@ -51,6 +53,42 @@ inline bool SetElementCell(ValueCell *element, const ValueCell *array, int32_t i
     SetStorageCell(element, type->Parent, array->Data + static_cast<ptrdiff_t>(index) * type->Parent->Size,
                    array->IsAssignable);
     return true;
+}
+
+// The element at the index that the int variable named at name gives, offset, the ']' at close;
+// readOther() where the name is not an int variable's.
+template <typename ReadOther>
+inline bool ReadElementByName(TokenScan *scan, ValueCell *array, ValueCell *element, const unsigned char *name,
+                              int32_t offset, unsigned char *close, ReadOther readOther) {
+    ValueCell *index = VisibleValue(NameInToken(name + 2));
+    if (index == nullptr || index->Type->Kind != KindInt)
+        return readOther();
+    if (!SetElementCell(element, array, WrapAdd(LoadInt(index->Data), offset)))
+        return false;
+    scan->Column = close[1];
+    scan->Pos = close + TokenWidthOfOrdinary(TokenCloseSquare);
+    return true;
+}
+
+// array "[" index "]", the scan on the '[': the element as SetElementCell gives it. The
+// commonest indexes, an int variable and an int variable "+" or "-" a literal from 0 to 255 (a
+// char literal in the buffer) with the brackets on their line, are read here in line; any
+// other form is readOther()'s.
+template <typename ReadOther>
+inline bool ReadElementAt(TokenScan *scan, ValueCell *array, ValueCell *element, ReadOther readOther) {
+    unsigned char *open = scan->Pos;
+    unsigned char *name = open + TokenWidthOfOrdinary(TokenOpenSquare);
+    if (open[0] != TokenOpenSquare || name[0] != TokenIdentifier)
+        return readOther();
+    unsigned char *step = name + TokenWidthOfOrdinary(TokenIdentifier);
+    if (step[0] == TokenCloseSquare)
+        return ReadElementByName(scan, array, element, name, 0, step, readOther);
+    unsigned char *literal = step + TokenWidthOfOrdinary(TokenPlus);  // as wide as "-"
+    unsigned char *close = literal + TokenWidthOfOrdinary(TokenCharLiteral);
+    if ((step[0] != TokenPlus && step[0] != TokenMinus) || literal[0] != TokenCharLiteral || close[0] != TokenCloseSquare)
+        return readOther();
+    return ReadElementByName(scan, array, element, name, step[0] == TokenPlus ? literal[2] : -literal[2], close,
+                             readOther);
 }
 
 // "(" inner ")", the scan on the '(', the inner part read one level deeper by readInner(); false

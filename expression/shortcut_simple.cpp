@@ -2,11 +2,13 @@
 // a chain "a { op b }" of up to six operands, after a given assignable int-kind name or element
 // its assignment, compound assignment or step of such a chain. Operands are int-kind variables,
 // int and char literals, literal macros, elements of int-kind arrays inside their length,
-// targets of pointers to int kinds and bracketed chains; the operators only compute. Where a
-// cell is wanted, also a lone variable of any other data kind. Read straight from the token
-// bytes, with the cursor left where the general reader leaves it (after a name the line ends
-// before the next token passed, the column that token's).
-// Tested by tests/programs/expressions/shortcut_simple and shortcut_lone, and with the shortcut.
+// other int-kind parts of variables (elements and members, shortcut_members.h), targets of
+// pointers to int kinds and bracketed chains; the operators only compute. Where a cell is
+// wanted, also a lone variable of any other data kind. Read straight from the token bytes, with
+// the cursor left where the general reader leaves it (after a name the line ends before the
+// next token passed, the column that token's).
+// Tested by tests/programs/expressions/shortcut_simple, shortcut_lone and shortcut_members, and
+// with the shortcut.
 #include "expression/shortcut_simple.h"
 #include <cstdint>
 #include "core/data_access.h"
@@ -14,6 +16,7 @@
 #include "expression/expression.h"
 #include "expression/integer_operators.h"
 #include "expression/shortcut_grammar.h"
+#include "expression/shortcut_members.h"
 #include "expression/shortcut_scan.h"
 #include "expression/values.h"
 #include "lexer/token_stream.h"
@@ -27,7 +30,6 @@ namespace {
 // Deeper indexes are left to the shortcut's reader.
 constexpr int MaxIndexDepth = 3;
 
-bool ReadSimpleElement(TokenScan *scan, ValueCell *array, ValueCell *element);
 bool ReadSimpleBracket(TokenScan *scan, unsigned char *open, int32_t *number, ValueCell **variable, bool *unconverted);
 
 // The number of a macro without parameters whose body is one int or char literal.
@@ -84,9 +86,9 @@ bool ReadSimpleOtherOperand(TokenScan *scan, unsigned char *pos, int32_t *number
 }
 
 // One operand at the scan's place, the scan left behind it: an int-kind name, an int or char
-// literal, a literal macro, an element of an int-kind array, the target of a pointer to an int
-// kind or a bracketed chain. *variable is a name's cell,
-// else null; *unconverted for a literal macro, a char literal (0 to 255 are) or an element,
+// literal, a literal macro, an element of an int-kind array or another int-kind part, the
+// target of a pointer to an int kind or a bracketed chain. *variable is a name's cell, else
+// null; *unconverted for a literal macro, a char literal (0 to 255 are), an element or a part,
 // whose lone value the general reader keeps of its own kind.
 [[gnu::always_inline]] inline bool ReadSimpleOperand(TokenScan *scan, int32_t *number, ValueCell **variable,
                                                      bool *unconverted) {
@@ -111,7 +113,8 @@ bool ReadSimpleOtherOperand(TokenScan *scan, unsigned char *pos, int32_t *number
         if (kind == KindMacro)
             return SimpleMacroNumber(cell, number);
         ValueCell element;
-        if (!IsIntArray(cell) || !ReadSimpleElement(scan, cell, &element))
+        if (IsIntArray(cell) ? !ReadSimpleElement(scan, cell, &element)
+                             : !HasOtherIntParts(cell->Type) || !ReadIntPartOf(scan, cell, &element))
             return false;
         *number = IntegerOperand(&element);
         return true;
@@ -208,9 +211,8 @@ bool ReadSimpleBracket(TokenScan *scan, unsigned char *open, int32_t *number, Va
     return ReadBracketed(scan, open, MaxIndexDepth, [&] { return ReadSimpleValue(scan, number, variable, unconverted); });
 }
 
-// array "[" chain "]", the scan on the '[': the element as a cell over the array's storage,
-// assignable where the array is. The index must lie inside the array's length, so the element
-// is the array's own storage and no access check can fail.
+}  // namespace
+
 bool ReadSimpleElement(TokenScan *scan, ValueCell *array, ValueCell *element) {
     if (scan->Pos[0] != TokenOpenSquare || scan->Depth >= MaxIndexDepth)
         return false;
@@ -230,6 +232,8 @@ bool ReadSimpleElement(TokenScan *scan, ValueCell *array, ValueCell *element) {
     scan->Pos = close + TokenWidthOfOrdinary(TokenCloseSquare);
     return true;
 }
+
+namespace {
 
 // After an assignable int-kind name: "=" or a compound assignment and a simple value, or a
 // postfix "++" or "--"; the number the assignment gives.
@@ -377,8 +381,7 @@ namespace {
             EndsExpression(static_cast<TokenCode>((*after)[0])) && IntegerArithmetic(op, *value, right, value));
 }
 
-}  // namespace
-
+// "a" or "a op b" at the cursor.
 bool ReadSimplePair(ParserCursor *cursor, int32_t *number) {
     int32_t value;
     unsigned char *after;
@@ -390,6 +393,21 @@ bool ReadSimplePair(ParserCursor *cursor, int32_t *number) {
     *number = value;
     return true;
 }
+
+// Out of line: the pairs are taken before its frame is set up.
+[[gnu::noinline]] bool ReadSimpleChainNumber(ParserCursor *cursor, int32_t *number) {
+    TokenScan scan{cursor->Pos, cursor->Line, cursor->Column};
+    ValueCell *variable;
+    bool unconverted;  // a number's kind does not matter
+    if (!ReadSimpleValue(&scan, number, &variable, &unconverted))
+        return false;
+    cursor->Pos = scan.Pos;
+    cursor->Line = scan.Line;
+    cursor->Column = scan.Column;
+    return true;
+}
+
+}  // namespace
 
 // Out of line: the statement reader that calls it stays small.
 [[gnu::noinline]] bool ReadPairStatement(ParserCursor *cursor, ValueCell *given) {
@@ -418,16 +436,9 @@ bool ReadSimplePair(ParserCursor *cursor, int32_t *number) {
     return true;
 }
 
-bool ReadSimpleNumber(ParserCursor *cursor, int32_t *number) {
-    TokenScan scan{cursor->Pos, cursor->Line, cursor->Column};
-    ValueCell *variable;
-    bool unconverted;  // a number's kind does not matter
-    if (!ReadSimpleValue(&scan, number, &variable, &unconverted))
-        return false;
-    cursor->Pos = scan.Pos;
-    cursor->Line = scan.Line;
-    cursor->Column = scan.Column;
-    return true;
+// Out of line: the statements that read conditions keep a small frame.
+[[gnu::noinline]] bool ReadSimpleNumber(ParserCursor *cursor, int32_t *number) {
+    return ReadSimplePair(cursor, number) || ReadSimpleChainNumber(cursor, number);
 }
 
 bool ReadSimpleIndex(unsigned char **pos, int16_t *line, uint8_t *column, ValueCell *array, ValueCell *element) {

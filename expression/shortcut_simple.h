@@ -5,6 +5,7 @@
 #include "expression/shortcut.h"
 
 struct ParserCursor;
+struct TokenScan;
 struct ValueCell;
 
 // The expression at the cursor (name: its first token, already read, with its visible value
@@ -14,18 +15,20 @@ struct ValueCell;
 // anything else.
 bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *given, ShortcutUse use,
                         ShortcutResult *outcome, ValueCell **result, int32_t *number);
-// ReadSimpleNumber for its commonest case, "a" or "a op b" of int and char variables, literals
-// and literal macros on one line: no frame to speak of.
-bool ReadSimplePair(ParserCursor *cursor, int32_t *number);
 // The expression statement after the name of an int or char variable, already read and visible
 // as given, where it is its step or its assignment or compound assignment of a pair: run, the
 // cursor left as ReadExpressionShortcut leaves it; false, nothing done, for anything else.
 bool ReadPairStatement(ParserCursor *cursor, ValueCell *given);
 // The expression at the cursor where it is a simple chain, for a use that reads it as an int
-// (ShortcutUse::Number or Integer): its value, the cursor left as ReadExpressionShortcut leaves
-// it; false, nothing done, for anything else. The smallest entry, for conditions and arguments.
+// (ShortcutUse::Number or Integer), as conditions and int arguments mostly are: its value, the
+// cursor left as ReadExpressionShortcut leaves it; false, nothing done, for anything else. Its
+// commonest case, "a" or "a op b" of int and char variables, literals and literal macros on one
+// line, is read without a frame to speak of.
 bool ReadSimpleNumber(ParserCursor *cursor, int32_t *number);
-// array "[" chain "]", *pos on the '[', where the chain is one of the simple int forms and the
-// index lies inside the array's length: the element as a cell over the array's storage, the
-// place (*pos, *line, *column) left behind the ']'; false, the place unchanged, for anything else.
+// array "[" chain "]", the scan on the '[', where the chain is one of the simple int forms and
+// the index lies inside the array's length: the element as a cell over the array's storage
+// (assignable where the array is, no access check can fail), the scan left behind the ']';
+// false for anything else.
+bool ReadSimpleElement(TokenScan *scan, ValueCell *array, ValueCell *element);
+// The same at the place (*pos, *line, *column), *pos on the '[', left unchanged where it fails.
 bool ReadSimpleIndex(unsigned char **pos, int16_t *line, uint8_t *column, ValueCell *array, ValueCell *element);
