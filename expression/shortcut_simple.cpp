@@ -350,9 +350,11 @@ namespace {
         *column = pos[1];
         return true;
     }
+    if (pos[0] != TokenIdentifier)
+        return false;
     unsigned char *next = pos + TokenWidthOfOrdinary(TokenIdentifier);
     auto follower = static_cast<TokenCode>(next[0]);
-    if (pos[0] != TokenIdentifier || (!IsChainOperator(follower) && !EndsExpression(follower)))
+    if (!IsChainOperator(follower) && !EndsExpression(follower))
         return false;
     ValueCell *cell = VisibleValue(NameInToken(pos + 2));
     if (cell == nullptr)
