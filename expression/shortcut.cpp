@@ -18,6 +18,7 @@
 #include "core/pool.h"
 #include "expression/expression.h"
 #include "expression/integer_operators.h"
+#include "expression/operator_classes.h"
 #include "expression/shortcut_double.h"
 #include "expression/shortcut_grammar.h"
 #include "expression/shortcut_records.h"
@@ -293,8 +294,9 @@ bool ReadWhole(Reader *reader, SharedString name, ValueCell *variable, Operand *
 }
 
 // "p++" or "p--" of a given pointer variable, the commonest statement the simple forms leave:
-// looked at before the reader is set up, out of line so that the simple forms keep a small
-// frame. The cursor is left behind the step, as the reader leaves it.
+// looked at before the reader is set up and stepped as ApplyStep steps it, out of line so that
+// the simple forms keep a small frame. The cursor is left behind the step, as the reader leaves
+// it.
 [[gnu::noinline]] bool ReadPointerStep(ParserCursor *cursor, ValueCell *variable, Operand *value) {
     int16_t line = cursor->Line;
     unsigned char *step = PassLineEndsAt(cursor->Pos, &line);
@@ -303,11 +305,12 @@ bool ReadWhole(Reader *reader, SharedString name, ValueCell *variable, Operand *
         return false;
     int16_t nextLine = line;
     unsigned char *next = PassLineEndsAt(step + TokenWidthOfOrdinary(op), &nextLine);
-    if (TokenReadKinds.Kinds[next[0]] == TokenReadSpecial || !EndsExpression(static_cast<TokenCode>(next[0])))
+    unsigned char *address;
+    if (TokenReadKinds.Kinds[next[0]] == TokenReadSpecial || !EndsExpression(static_cast<TokenCode>(next[0])) ||
+        variable->Data == nullptr || !variable->IsAssignable || (address = LoadPointer(variable->Data)) == nullptr)
         return false;
-    SetVariable(value, variable);
-    if (!ApplyStep(cursor, op, true, value))
-        return false;
+    StorePointer(variable->Data, OffsetAddress(address, int64_t(StepOf(op)) * PointerStep(variable->Type)));
+    SetPointer(value, variable->Type, address);
     cursor->Pos = step + TokenWidthOfOrdinary(op);
     cursor->Line = line;
     cursor->Column = step[1];
