@@ -1,19 +1,17 @@
-// The record and target forms of the expression shortcut, tried before its reader: the copy of
-// a struct or union, the comparison of their int-kind members and the store through a pointer
-// to an int kind, the commonest statements and conditions over arrays of records and strings,
+// The record forms of the expression shortcut, tried before its reader: the copy of a struct or
+// union and the comparison of their int-kind members, the commonest statements and conditions
+// over arrays of records,
 //   record "=" record
 //   member operator value
-//   "*" name "=" ( "*" name | number )
 // where a record is a struct or union variable or an element of an array of them, indexed by a
 // number or by two of them joined by "+" or "-"; a member is a record "." name of an int kind; a
 // number is an int-kind name or an int or char literal, a value a member or a number; and the
 // operator only computes and is not "&&" or "||". An index must lie inside the array's length,
-// so the element is the array's own storage and no access check can fail; a pointer's target
-// must lie in memory the program owns, a store's be writable. Read straight from the token
-// bytes, with the cursor left where the general reader leaves it (after a variable's name the
-// line ends before the next token passed, the column that token's). Copies and stores are
-// taken as statements only, comparisons where their number is used.
-// Tested by tests/programs/expressions/shortcut_records, shortcut_pointers and with the shortcut.
+// so the element is the array's own storage and no access check can fail. Read straight from
+// the token bytes, with the cursor left where the general reader leaves it (after a variable's
+// name the line ends before the next token passed, the column that token's). Copies are taken
+// as statements only, comparisons where their number is used.
+// Tested by tests/programs/expressions/shortcut_records and with the shortcut.
 #include "expression/shortcut_records.h"
 #include <cstdint>
 #include <cstring>
@@ -24,7 +22,6 @@
 #include "expression/shortcut_scan.h"
 #include "expression/values.h"
 #include "lexer/token_stream.h"
-#include "types/owned_storage.h"
 #include "types/types.h"
 #include "types/variables.h"
 
@@ -177,41 +174,6 @@ bool ReadComparison(TokenScan *scan, int32_t *number) {
     return ReadValue(scan, &right) && EndsExpression(NextTokenOf(scan)) && IntegerArithmetic(op, *number, right, number);
 }
 
-// "*" name of a pointer to an int kind, read: its target, in memory the program owns, as a cell
-// assignable unless it is read-only storage.
-bool ReadTarget(TokenScan *scan, ValueCell *target) {
-    ValueCell *pointer;
-    if (!TakeIf(scan, TokenStar) || (pointer = ReadVariable(scan)) == nullptr || pointer->Type->Kind != KindPointer ||
-        !IsIntegerKind(pointer->Type->Parent->Kind) || IsPostfixStart(NextTokenOf(scan)))  // "*p[i]" indexes first
-        return false;
-    unsigned char *address = LoadPointer(pointer->Data);
-    bool writable;
-    if (address == nullptr || !ProbeTargetAccess(pointer->Type->Parent, address, &writable))
-        return false;
-    SetStorageCell(target, pointer->Type->Parent, address, writable);
-    return true;
-}
-
-// "*" name "=" ( "*" name | number ): the store through a pointer to an int kind.
-bool ReadTargetStore(TokenScan *scan) {
-    ValueCell target;
-    ValueCell source;
-    int32_t value;
-    if (!ReadTarget(scan, &target) || !target.IsAssignable || !TakeIf(scan, TokenAssign))
-        return false;
-    if (NextTokenOf(scan) == TokenStar) {
-        if (!ReadTarget(scan, &source))
-            return false;
-        value = IntegerOperand(&source);
-    } else if (!ReadNumber(scan, &value)) {
-        return false;
-    }
-    if (!EndsExpression(NextTokenOf(scan)))
-        return false;
-    StoreIntegerValue(&target, value);  // what the assignment does to a writable target
-    return true;
-}
-
 }  // namespace
 
 // Out of line: the simple forms before it keep a small frame.
@@ -220,10 +182,6 @@ bool ReadTargetStore(TokenScan *scan) {
     TokenScan scan{cursor->Pos, cursor->Line, cursor->Column};
     if (name != nullptr) {
         if (use != ShortcutUse::Effect || given == nullptr || !PassName(&scan) || !ReadCopy(&scan, given))
-            return false;
-        *outcome = ShortcutDone;
-    } else if (NextTokenOf(&scan) == TokenStar) {
-        if (use != ShortcutUse::Effect || !ReadTargetStore(&scan))
             return false;
         *outcome = ShortcutDone;
     } else {

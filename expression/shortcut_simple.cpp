@@ -55,19 +55,17 @@ bool IsIntArray(const ValueCell *cell) {
 }
 
 // "*" name of a pointer to an int kind (the scan on the '*'), its target in memory the program
-// owns: the target's number.
+// owns: the target's number. A target not followed by an operator or the expression's end (the
+// store "*p = ...") is declined before its name is looked up.
 [[gnu::noinline]] bool ReadSimpleTarget(TokenScan *scan, unsigned char *star, int32_t *number) {
     unsigned char *pos = PassLineEndsAt(star + TokenWidthOfOrdinary(TokenStar), &scan->Line);
-    if (pos[0] != TokenIdentifier || pos[TokenWidthOfOrdinary(TokenIdentifier)] == TokenOpenParen)
+    if (pos[0] != TokenIdentifier || !PassAfterName(scan, pos + TokenWidthOfOrdinary(TokenIdentifier)))
         return false;
-    ValueCell *pointer = VisibleValue(NameInToken(pos + 2));
-    if (pointer == nullptr || pointer->Type->Kind != KindPointer || !IsIntegerKind(pointer->Type->Parent->Kind) ||
-        !PassAfterName(scan, pos + TokenWidthOfOrdinary(TokenIdentifier)))
-        return false;
+    auto next = static_cast<TokenCode>(scan->Pos[0]);
+    ValueCell *pointer;
     ValueCell target;
-    bool writable;
-    SetStorageCell(&target, pointer->Type->Parent, LoadPointer(pointer->Data), false);
-    if (target.Data == nullptr || !ProbeTargetAccess(target.Type, target.Data, &writable))
+    if ((!IsChainOperator(next) && !EndsExpression(next)) || (pointer = VisibleValue(NameInToken(pos + 2))) == nullptr ||
+        !SetTargetCell(&target, pointer))
         return false;
     *number = IntegerOperand(&target);
     return true;
@@ -257,8 +255,9 @@ bool ReadSimpleAssignment(TokenScan *scan, ParserCursor *cursor, ValueCell *dest
 }
 
 // A lone name of a variable of another data kind (a pointer, array, struct, union or double),
-// for a use that takes the cell: the variable itself, as the general reader leaves it.
-bool ReadLoneVariable(ParserCursor *cursor, ValueCell **result) {
+// for a use that takes the cell: the variable itself, as the general reader leaves it. Out of
+// line, so that the commoner forms keep a small frame.
+[[gnu::noinline]] bool ReadLoneVariable(ParserCursor *cursor, ValueCell **result) {
     TokenScan scan{cursor->Pos, cursor->Line, cursor->Column};
     unsigned char *pos = PassLineEndsAt(scan.Pos, &scan.Line);
     if (pos[0] != TokenIdentifier)
