@@ -1,15 +1,17 @@
 // The pointer statements of the expression shortcut, looked at before the shortcut proper: the
 // commonest statements of pointer walks over strings and arrays,
-//   name "++" | name "--"
+//   name "++" | name "--" | name "=" source
 //   "*" name assignment-operator value
-// where the name is a pointer variable's, stepped as the general reader steps it, and a store's
-// target is that of a pointer to an int kind, in writable memory the program owns; the value is
+// where the name is a pointer variable's, stepped and assigned as the general reader steps and
+// assigns it; a source is an array's name, a pointer's or "&" of an element; a store's target
+// is that of a pointer to an int kind, in writable memory the program owns; and the value is
 // "*" name of such a pointer, an int-kind name or an int or char literal, stored (and combined,
 // for a compound assignment) as into an int-kind variable. "*p++" steps the pointer, and is no
 // store. Wherever the general reader could report (a null or read-only pointer, a target
 // outside owned memory, a division by zero) they decline with nothing done.
-// Tested by tests/programs/expressions/shortcut_pointers, shortcut_target_stores, by
-// tests/programs/robustness/copy_past_global, store_into_freed and with the shortcut.
+// Tested by tests/programs/expressions/shortcut_pointers, shortcut_pointer_assignments,
+// shortcut_target_stores, tests/programs/robustness/copy_past_global, store_into_freed and
+// with the shortcut.
 #include "expression/shortcut_pointers.h"
 #include <cstdint>
 #include "core/data_access.h"
@@ -17,29 +19,56 @@
 #include "expression/operator_classes.h"
 #include "expression/shortcut_grammar.h"
 #include "expression/shortcut_scan.h"
+#include "expression/shortcut_simple.h"
 #include "expression/shortcut_values.h"
 #include "expression/values.h"
 
-[[gnu::noinline]] bool RunPointerStep(ParserCursor *cursor, ValueCell *pointer) {
-    int16_t line = cursor->Line;
-    unsigned char *step = PassLineEndsAt(cursor->Pos, &line);
-    auto op = static_cast<TokenCode>(step[0]);
-    if (!IsStepToken(op))
+namespace {
+
+// The address "=" gives a pointer of the type, as the general reader assigns it, from the
+// commonest sources up to the expression's end (the scan behind the "="): an array of its
+// target type by name, a pointer of its own type, or "&" of an element of an array inside its
+// length whose pointer type is its own.
+bool ReadPointerSource(TokenScan *scan, ParserCursor *cursor, TypeDesc *type, unsigned char **address) {
+    unsigned char *pos = PassLineEndsAt(scan->Pos, &scan->Line);
+    bool addressOf = pos[0] == TokenAmpersand;
+    if (addressOf)
+        pos = PassLineEndsAt(pos + TokenWidthOfOrdinary(TokenAmpersand), &scan->Line);
+    if (pos[0] != TokenIdentifier || !PassAfterName(scan, pos + TokenWidthOfOrdinary(TokenIdentifier)))
         return false;
-    int16_t nextLine = line;
-    unsigned char *next = PassLineEndsAt(step + TokenWidthOfOrdinary(op), &nextLine);
-    unsigned char *address;
-    if (TokenReadKinds.Kinds[next[0]] == TokenReadSpecial || !EndsExpression(static_cast<TokenCode>(next[0])) ||
-        pointer->Data == nullptr || !pointer->IsAssignable || (address = LoadPointer(pointer->Data)) == nullptr)
+    ValueCell *source = VisibleValue(NameInToken(pos + 2));
+    if (source == nullptr || source->Data == nullptr)
         return false;
-    StorePointer(pointer->Data, shortcut::OffsetAddress(address, int64_t(StepOf(op)) * PointerStep(pointer->Type)));
-    cursor->Pos = step + TokenWidthOfOrdinary(op);
-    cursor->Line = line;
-    cursor->Column = step[1];
-    return true;
+    TypeDesc *sourceType = source->Type;
+    if (addressOf) {
+        ValueCell element;
+        if (sourceType->Kind != KindArray ||
+            !ReadSimpleIndex(&scan->Pos, &scan->Line, &scan->Column, source, &element) || !element.IsAssignable ||
+            GetDerivedType(cursor, element.Type, KindPointer, 0, EmptyString, true) != type)
+            return false;
+        *address = element.Data;
+    } else if (sourceType->Kind == KindArray && sourceType->Parent == type->Parent) {
+        *address = source->Data;
+    } else if (sourceType == type) {
+        *address = LoadPointer(source->Data);
+    } else {
+        return false;
+    }
+    return EndsExpression(NextTokenOf(scan));
 }
 
-namespace {
+// "=" and a source after a pointer variable's name (the scan behind the "="): assigned. Out of
+// line: the step before it keeps a small frame.
+[[gnu::noinline]] bool RunPointerAssignment(ParserCursor *cursor, ValueCell *pointer, TokenScan scan) {
+    unsigned char *address;
+    if (!ReadPointerSource(&scan, cursor, pointer->Type, &address))
+        return false;
+    StorePointer(pointer->Data, address);
+    cursor->Pos = scan.Pos;
+    cursor->Line = scan.Line;
+    cursor->Column = scan.Column;
+    return true;
+}
 
 // The value a store takes, up to the expression's end: "*" name of a pointer to an int kind (its
 // target in memory the program owns), an int-kind variable's name, or an int or char literal.
@@ -74,6 +103,29 @@ bool ReadStoredValue(TokenScan *scan, int32_t *value) {
 }
 
 }  // namespace
+
+[[gnu::noinline]] bool RunAfterPointerName(ParserCursor *cursor, ValueCell *pointer) {
+    int16_t line = cursor->Line;
+    unsigned char *at = PassLineEndsAt(cursor->Pos, &line);
+    auto op = static_cast<TokenCode>(at[0]);
+    if (pointer->Data == nullptr || !pointer->IsAssignable)
+        return false;
+    if (op == TokenAssign)
+        return RunPointerAssignment(cursor, pointer, TokenScan{at + TokenWidthOfOrdinary(op), line, at[1]});
+    if (!IsStepToken(op))
+        return false;
+    int16_t nextLine = line;
+    unsigned char *next = PassLineEndsAt(at + TokenWidthOfOrdinary(op), &nextLine);
+    unsigned char *address;
+    if (TokenReadKinds.Kinds[next[0]] == TokenReadSpecial || !EndsExpression(static_cast<TokenCode>(next[0])) ||
+        (address = LoadPointer(pointer->Data)) == nullptr)
+        return false;
+    StorePointer(pointer->Data, shortcut::OffsetAddress(address, int64_t(StepOf(op)) * PointerStep(pointer->Type)));
+    cursor->Pos = at + TokenWidthOfOrdinary(op);
+    cursor->Line = line;
+    cursor->Column = at[1];
+    return true;
+}
 
 [[gnu::noinline]] bool RunTargetStore(ParserCursor *cursor) {
     TokenScan scan{cursor->Pos, cursor->Line, cursor->Column};
