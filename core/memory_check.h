@@ -78,11 +78,17 @@ extern FoundBlock LastFound[2];
 // The registered block that holds the whole range, if any, searched for in the registry.
 const FoundBlock *SearchBlock(uintptr_t start, uintptr_t end);
 
-inline const FoundBlock *FindBlock(uintptr_t start, uintptr_t end) {
+// One of the last two blocks found that holds the whole range, if any.
+inline const FoundBlock *FoundAgain(uintptr_t start, uintptr_t end) {
     for (const FoundBlock &found : LastFound)
         if (start >= found.Start && end <= found.End)
             return &found;
-    return SearchBlock(start, end);
+    return nullptr;
+}
+
+inline const FoundBlock *FindBlock(uintptr_t start, uintptr_t end) {
+    const FoundBlock *block = FoundAgain(start, end);
+    return block != nullptr ? block : SearchBlock(start, end);
 }
 
 inline bool InStackPool(uintptr_t start) {
@@ -93,19 +99,24 @@ inline bool InStackPool(uintptr_t start) {
 bool StackRangeOwned(uintptr_t start, uintptr_t end);
 
 // Whether size bytes from address are owned, and how (*kind); reports nothing. In line: every
-// load through a pointer in the shortcut asks, mostly of a block the last search found.
+// load through a pointer in the shortcut asks, mostly of a block the last search found. Those
+// are looked at first: registered blocks are host objects apart from the stack's pool, so a
+// range inside one is never stack space.
 inline bool ProbeAccess(const void *address, int size, AccessKind *kind) {
     auto start = reinterpret_cast<uintptr_t>(address);
     uintptr_t end = start + static_cast<uintptr_t>(size > 0 ? size : 1);
     if (end < start)
         return false;
-    if (InStackPool(start)) {
-        *kind = AccessReadWrite;
-        return StackRangeOwned(start, end);
+    const FoundBlock *block = FoundAgain(start, end);
+    if (block == nullptr) {
+        if (InStackPool(start)) {
+            *kind = AccessReadWrite;
+            return StackRangeOwned(start, end);
+        }
+        block = SearchBlock(start, end);
+        if (block == nullptr)
+            return false;
     }
-    const FoundBlock *block = FindBlock(start, end);
-    if (block == nullptr)
-        return false;
     *kind = block->ReadOnly ? AccessReadOnly : AccessReadWrite;
     return true;
 }
