@@ -57,9 +57,11 @@ bool ReadPointerSource(TokenScan *scan, ParserCursor *cursor, TypeDesc *type, un
     return EndsExpression(NextTokenOf(scan));
 }
 
-// "=" and a source after a pointer variable's name (the scan behind the "="): assigned. Out of
-// line: the step before it keeps a small frame.
-[[gnu::noinline]] bool RunPointerAssignment(ParserCursor *cursor, ValueCell *pointer, TokenScan scan) {
+// "=" and a source after a pointer variable's name (assign: the "=", on the line given):
+// assigned. Out of line: the step beside it keeps a small frame.
+[[gnu::noinline]] bool RunPointerAssignment(ParserCursor *cursor, ValueCell *pointer, unsigned char *assign,
+                                            int16_t line) {
+    TokenScan scan{assign + TokenWidthOfOrdinary(TokenAssign), line, assign[1]};
     unsigned char *address;
     if (!ReadPointerSource(&scan, cursor, pointer->Type, &address))
         return false;
@@ -111,7 +113,7 @@ bool ReadStoredValue(TokenScan *scan, int32_t *value) {
     if (pointer->Data == nullptr || !pointer->IsAssignable)
         return false;
     if (op == TokenAssign)
-        return RunPointerAssignment(cursor, pointer, TokenScan{at + TokenWidthOfOrdinary(op), line, at[1]});
+        return RunPointerAssignment(cursor, pointer, at, line);
     if (!IsStepToken(op))
         return false;
     int16_t nextLine = line;
