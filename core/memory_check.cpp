@@ -28,6 +28,12 @@ bool InLiveStack(uintptr_t start, uintptr_t end) {
     return start >= reinterpret_cast<uintptr_t>(StackShadowBase) && end <= reinterpret_cast<uintptr_t>(Pool.HeapStackTop);
 }
 
+// The registered block that holds the whole range, if any.
+const FoundBlock *FindBlock(uintptr_t start, uintptr_t end) {
+    const FoundBlock *block = FoundAgain(start, end);
+    return block != nullptr ? block : SearchBlock(start, end);
+}
+
 }  // namespace
 
 FoundBlock LastFound[2];

@@ -86,16 +86,13 @@ inline const FoundBlock *FoundAgain(uintptr_t start, uintptr_t end) {
     return nullptr;
 }
 
-inline const FoundBlock *FindBlock(uintptr_t start, uintptr_t end) {
-    const FoundBlock *block = FoundAgain(start, end);
-    return block != nullptr ? block : SearchBlock(start, end);
-}
-
+// Whether the address lies in the stack's pool, where the shadow map says what is owned.
 inline bool InStackPool(uintptr_t start) {
     return StackShadow != nullptr && start >= reinterpret_cast<uintptr_t>(StackShadowBase) &&
            start < reinterpret_cast<uintptr_t>(Pool.PoolLimit) + STACK_GRANULE;
 }
 
+// Whether the range in the stack's pool lies below the stack top, all of it value data.
 bool StackRangeOwned(uintptr_t start, uintptr_t end);
 
 // Whether size bytes from address are owned, and how (*kind); reports nothing. In line: every
@@ -120,6 +117,7 @@ inline bool ProbeAccess(const void *address, int size, AccessKind *kind) {
     *kind = block->ReadOnly ? AccessReadOnly : AccessReadWrite;
     return true;
 }
+
 // Reports "invalid memory access" at the cursor unless size bytes from address are owned.
 AccessKind CheckAccess(ParserCursor *cursor, const void *address, int size);
 // How many bytes from the address on the program owns without a break (0 for none); only

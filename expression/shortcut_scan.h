@@ -1,6 +1,6 @@
 // What the shortcut's readers of token bytes share (shortcut_simple.cpp, shortcut_double.cpp,
-// shortcut_records.cpp): where a reader stands, the step after a name, and the cells they make
-// over storage the program owns (elements, pointers' targets).
+// shortcut_records.cpp, shortcut_pointers.cpp): where a reader stands, the step after a name,
+// and the cells they make over storage the program owns (elements, pointers' targets).
 #pragma once
 #include <cstdint>
 #include "expression/shortcut_grammar.h"
