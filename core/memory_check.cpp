@@ -1,6 +1,7 @@
 // The memory-validity check (memory_check.h): the stack shadow map and the registry of owned
 // blocks outside the stack. A stack access costs two compares and a look at the shadow; any
-// other one a search in an ordered map, skipped when the last block found holds it again.
+// other one a search in an ordered map, skipped when one of the last two blocks found holds it
+// (memory_check.h looks at those in line).
 // Tested by tests/unit/memory_check_test.cpp and tests/programs/robustness.
 #include "core/memory_check.h"
 #include <cstdlib>
@@ -21,25 +22,21 @@ struct OwnedBlock {
 // Owned blocks by their first byte; they do not overlap.
 std::map<uintptr_t, OwnedBlock> OwnedBlocks;
 
-// The blocks the last two searches found, newest first, so that a loop copying between two
-// blocks finds both again; reset whenever the map changes.
-struct FoundBlock {
-    uintptr_t Start;
-    uintptr_t End;  // one past the last byte
-    bool ReadOnly;
-};
-FoundBlock LastFound[2];
-
 void ForgetLastFound() { LastFound[0] = LastFound[1] = FoundBlock{0, 0, false}; }
 
 bool InLiveStack(uintptr_t start, uintptr_t end) {
     return start >= reinterpret_cast<uintptr_t>(StackShadowBase) && end <= reinterpret_cast<uintptr_t>(Pool.HeapStackTop);
 }
 
-bool InStackPool(uintptr_t start) {
-    return StackShadow != nullptr && start >= reinterpret_cast<uintptr_t>(StackShadowBase) &&
-           start < reinterpret_cast<uintptr_t>(Pool.PoolLimit) + STACK_GRANULE;
+// The registered block that holds the whole range, if any.
+const FoundBlock *FindBlock(uintptr_t start, uintptr_t end) {
+    const FoundBlock *block = FoundAgain(start, end);
+    return block != nullptr ? block : SearchBlock(start, end);
 }
+
+}  // namespace
+
+FoundBlock LastFound[2];
 
 bool StackRangeOwned(uintptr_t start, uintptr_t end) {
     if (!InLiveStack(start, end))
@@ -52,11 +49,7 @@ bool StackRangeOwned(uintptr_t start, uintptr_t end) {
     return true;
 }
 
-// The registered block that holds the whole range, if any.
-const FoundBlock *FindBlock(uintptr_t start, uintptr_t end) {
-    for (const FoundBlock &found : LastFound)
-        if (start >= found.Start && end <= found.End)
-            return &found;
+const FoundBlock *SearchBlock(uintptr_t start, uintptr_t end) {
     auto after = OwnedBlocks.upper_bound(start);
     if (after == OwnedBlocks.begin())
         return nullptr;
@@ -67,8 +60,6 @@ const FoundBlock *FindBlock(uintptr_t start, uintptr_t end) {
     LastFound[0] = FoundBlock{block->first, block->second.End, block->second.ReadOnly};
     return &LastFound[0];
 }
-
-}  // namespace
 
 bool StackShadowInit(unsigned char *base, size_t poolSize) {
     MemoryCheckCleanup();
@@ -124,22 +115,6 @@ void RegisterHostString(const char *text) {
 void ForgetAllStorage() {
     OwnedBlocks.clear();
     ForgetLastFound();
-}
-
-bool ProbeAccess(const void *address, int size, AccessKind *kind) {
-    auto start = reinterpret_cast<uintptr_t>(address);
-    uintptr_t end = start + static_cast<uintptr_t>(size > 0 ? size : 1);
-    if (end < start)
-        return false;
-    if (InStackPool(start)) {
-        *kind = AccessReadWrite;
-        return StackRangeOwned(start, end);
-    }
-    const FoundBlock *block = FindBlock(start, end);
-    if (block == nullptr)
-        return false;
-    *kind = block->ReadOnly ? AccessReadOnly : AccessReadWrite;
-    return true;
 }
 
 AccessKind CheckAccess(ParserCursor *cursor, const void *address, int size) {

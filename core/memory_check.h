@@ -66,8 +66,58 @@ enum AccessKind : int {
     AccessReadOnly = 1,  // a string literal: it may be read, and its address taken, not written
 };
 
-// Whether size bytes from address are owned, and how (*kind); reports nothing.
-bool ProbeAccess(const void *address, int size, AccessKind *kind);
+// An owned block outside the stack, as a search found it.
+struct FoundBlock {
+    uintptr_t Start;
+    uintptr_t End;  // one past the last byte
+    bool ReadOnly;
+};
+// The blocks the last two searches found, newest first, so that a loop copying between two
+// blocks finds both again without a search; reset whenever the registry changes.
+extern FoundBlock LastFound[2];
+// The registered block that holds the whole range, if any, searched for in the registry.
+const FoundBlock *SearchBlock(uintptr_t start, uintptr_t end);
+
+// One of the last two blocks found that holds the whole range, if any.
+inline const FoundBlock *FoundAgain(uintptr_t start, uintptr_t end) {
+    for (const FoundBlock &found : LastFound)
+        if (start >= found.Start && end <= found.End)
+            return &found;
+    return nullptr;
+}
+
+// Whether the address lies in the stack's pool, where the shadow map says what is owned.
+inline bool InStackPool(uintptr_t start) {
+    return StackShadow != nullptr && start >= reinterpret_cast<uintptr_t>(StackShadowBase) &&
+           start < reinterpret_cast<uintptr_t>(Pool.PoolLimit) + STACK_GRANULE;
+}
+
+// Whether the range in the stack's pool lies below the stack top, all of it value data.
+bool StackRangeOwned(uintptr_t start, uintptr_t end);
+
+// Whether size bytes from address are owned, and how (*kind); reports nothing. In line: every
+// load through a pointer in the shortcut asks, mostly of a block the last search found. Those
+// are looked at first: registered blocks are host objects apart from the stack's pool, so a
+// range inside one is never stack space.
+inline bool ProbeAccess(const void *address, int size, AccessKind *kind) {
+    auto start = reinterpret_cast<uintptr_t>(address);
+    uintptr_t end = start + static_cast<uintptr_t>(size > 0 ? size : 1);
+    if (end < start)
+        return false;
+    const FoundBlock *block = FoundAgain(start, end);
+    if (block == nullptr) {
+        if (InStackPool(start)) {
+            *kind = AccessReadWrite;
+            return StackRangeOwned(start, end);
+        }
+        block = SearchBlock(start, end);
+        if (block == nullptr)
+            return false;
+    }
+    *kind = block->ReadOnly ? AccessReadOnly : AccessReadWrite;
+    return true;
+}
+
 // Reports "invalid memory access" at the cursor unless size bytes from address are owned.
 AccessKind CheckAccess(ParserCursor *cursor, const void *address, int size);
 // How many bytes from the address on the program owns without a break (0 for none); only

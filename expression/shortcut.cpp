@@ -7,11 +7,11 @@
 // an error, call a function, cast, "?:", convert another way) it gives up with nothing done and
 // the general reader reads the expression as ever: results, reports and carets are its own. It
 // reads from a copy of the cursor's place, written back only when it succeeds, and keeps nothing
-// between expressions. The simplest forms go first through shortcut_simple.cpp, chains with
-// calls where those stop at one through shortcut_calls.cpp (the one form that makes calls: it
-// hands what it cannot finish to the general reader), copies of records and stores through
-// pointers through shortcut_records.cpp, and a pointer variable's step is looked at before the
-// reader is set up; the operators are in shortcut_values.cpp.
+// between expressions. A statement that steps a pointer variable or stores through a pointer
+// goes first through shortcut_pointers.cpp, the simplest forms through shortcut_simple.cpp,
+// chains with calls where those stop at one through shortcut_calls.cpp (the one form that makes
+// calls: it hands what it cannot finish to the general reader), copies of records through
+// shortcut_records.cpp; the operators are in shortcut_values.cpp.
 // Tested by tests/programs/expressions (shortcut_*) and by every program test that reads such
 // expressions.
 #include "expression/shortcut.h"
@@ -22,6 +22,7 @@
 #include "expression/shortcut_calls.h"
 #include "expression/shortcut_double.h"
 #include "expression/shortcut_grammar.h"
+#include "expression/shortcut_pointers.h"
 #include "expression/shortcut_records.h"
 #include "expression/shortcut_simple.h"
 #include "expression/shortcut_values.h"
@@ -294,32 +295,12 @@ bool ReadWhole(Reader *reader, SharedString name, ValueCell *variable, Operand *
            result->From != Origin::Macro;  // the general reader keeps a lone macro's value unconverted
 }
 
-// "p++" or "p--" of a given pointer variable, the commonest statement the simple forms leave:
-// looked at before the reader is set up, out of line so that the simple forms keep a small
-// frame. The cursor is left behind the step, as the reader leaves it.
-[[gnu::noinline]] bool ReadPointerStep(ParserCursor *cursor, ValueCell *variable, Operand *value) {
-    int16_t line = cursor->Line;
-    unsigned char *step = PassLineEndsAt(cursor->Pos, &line);
-    auto op = static_cast<TokenCode>(step[0]);
-    if (!IsStepToken(op))
-        return false;
-    int16_t nextLine = line;
-    unsigned char *next = PassLineEndsAt(step + TokenWidthOfOrdinary(op), &nextLine);
-    if (TokenReadKinds.Kinds[next[0]] == TokenReadSpecial || !EndsExpression(static_cast<TokenCode>(next[0])))
-        return false;
-    SetVariable(value, variable);
-    if (!ApplyStep(cursor, op, true, value))
-        return false;
-    cursor->Pos = step + TokenWidthOfOrdinary(op);
-    cursor->Line = line;
-    cursor->Column = step[1];
-    return true;
-}
-
 }  // namespace
 
 ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
                                       ValueCell **result, int32_t *number) {
+    if (use == ShortcutUse::Effect && RunPointerStatement(cursor, name, variable))
+        return ShortcutDone;
     ShortcutResult outcome;
     if ((name == nullptr || variable != nullptr) && ReadSimpleShortcut(cursor, name, variable, use, &outcome, result, number)) {
         // Declined there at a call: the call forms', or the general reader's.
@@ -332,19 +313,16 @@ ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, V
     if (atCall)
         return ShortcutDeclined;
 #endif
-    if (MayBeRecordForm(cursor, name, variable, use) && ReadRecordShortcut(cursor, name, variable))
+    if (MayBeRecordForm(name, variable, use) && ReadRecordShortcut(cursor, variable))
         return ShortcutDone;
     Operand value;
-    bool pointerName = name != nullptr && variable != nullptr && variable->Type->Kind == KindPointer;
-    if (!pointerName || !ReadPointerStep(cursor, variable, &value)) {
-        Reader reader;
-        ReaderInit(&reader, cursor, cursor);
-        if (!ReadWhole(&reader, name, variable, &value))
-            return ShortcutDeclined;
-        cursor->Pos = reader.Pos;
-        cursor->Line = reader.Line;
-        cursor->Column = reader.Column;
-    }
+    Reader reader;
+    ReaderInit(&reader, cursor, cursor);
+    if (!ReadWhole(&reader, name, variable, &value))
+        return ShortcutDeclined;
+    cursor->Pos = reader.Pos;
+    cursor->Line = reader.Line;
+    cursor->Column = reader.Column;
     if (use == ShortcutUse::Effect)
         return ShortcutDone;
     if ((use == ShortcutUse::Number && (IsIntClass(value) || IsDouble(value))) ||

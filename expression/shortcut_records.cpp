@@ -1,15 +1,11 @@
-// The record and target forms of the expression shortcut, tried before its reader: the copy of
-// a struct or union and the store through a pointer to an int kind, the commonest statements
-// over arrays of records and strings,
+// The record form of the expression shortcut, tried before its reader: the copy of a struct or
+// union, the commonest statement over arrays of records,
 //   record "=" record
-//   "*" name "=" ( "*" name | number )
 // where a record is a part of a variable (shortcut_members.h) of a struct or union type, the
-// source's type the destination's; a number is an int-kind name or an int or char literal. A
-// pointer's target must lie in memory the program owns, a store's be writable. Read straight
-// from the token bytes, with the cursor left where the general reader leaves it (after a
-// variable's name the line ends before the next token passed, the column that token's). Both
-// are taken as statements only.
-// Tested by tests/programs/expressions/shortcut_records, shortcut_pointers and with the shortcut.
+// source's type the destination's. Read straight from the token bytes, with the cursor left
+// where the general reader leaves it (after a variable's name the line ends before the next
+// token passed, the column that token's). Taken as a statement only.
+// Tested by tests/programs/expressions/shortcut_records and with the shortcut.
 #include "expression/shortcut_records.h"
 #include <cstdint>
 #include <cstring>
@@ -62,22 +58,6 @@ ValueCell *ReadVariable(TokenScan *scan) {
     return variable != nullptr && PassName(scan) ? variable : nullptr;
 }
 
-// An int-kind variable or an int or char literal.
-bool ReadNumber(TokenScan *scan, int32_t *number) {
-    int16_t line;
-    unsigned char *pos = NextAt(scan, &line);
-    if (pos[0] == TokenIntegerLiteral || pos[0] == TokenCharLiteral) {
-        *number = pos[0] == TokenIntegerLiteral ? LoadInt(pos + 2) : pos[2];
-        TakeAt(scan, pos, line);
-        return true;
-    }
-    ValueCell *variable = ReadVariable(scan);
-    if (variable == nullptr || !IsIntegerKind(variable->Type->Kind))
-        return false;
-    *number = IntegerOperand(variable);
-    return true;
-}
-
 // record "=" record after the destination's variable (its name read): the copy.
 bool ReadCopy(TokenScan *scan, ValueCell *destination) {
     ValueCell to;
@@ -91,47 +71,12 @@ bool ReadCopy(TokenScan *scan, ValueCell *destination) {
     return true;
 }
 
-// "*" name of a pointer to an int kind, read: its target, in memory the program owns, as a cell
-// assignable unless it is read-only storage.
-bool ReadTarget(TokenScan *scan, ValueCell *target) {
-    ValueCell *pointer;
-    if (!TakeIf(scan, TokenStar) || (pointer = ReadVariable(scan)) == nullptr || pointer->Type->Kind != KindPointer ||
-        !IsIntegerKind(pointer->Type->Parent->Kind) || IsPostfixStart(NextTokenOf(scan)))  // "*p[i]" indexes first
-        return false;
-    unsigned char *address = LoadPointer(pointer->Data);
-    bool writable;
-    if (address == nullptr || !ProbeTargetAccess(pointer->Type->Parent, address, &writable))
-        return false;
-    SetStorageCell(target, pointer->Type->Parent, address, writable);
-    return true;
-}
-
-// "*" name "=" ( "*" name | number ): the store through a pointer to an int kind.
-bool ReadTargetStore(TokenScan *scan) {
-    ValueCell target;
-    ValueCell source;
-    int32_t value;
-    if (!ReadTarget(scan, &target) || !target.IsAssignable || !TakeIf(scan, TokenAssign))
-        return false;
-    if (NextTokenOf(scan) == TokenStar) {
-        if (!ReadTarget(scan, &source))
-            return false;
-        value = IntegerOperand(&source);
-    } else if (!ReadNumber(scan, &value)) {
-        return false;
-    }
-    if (!EndsExpression(NextTokenOf(scan)))
-        return false;
-    StoreIntegerValue(&target, value);  // what the assignment does to a writable target
-    return true;
-}
-
 }  // namespace
 
 // Out of line: the simple forms before it keep a small frame.
-[[gnu::noinline]] bool ReadRecordShortcut(ParserCursor *cursor, SharedString name, ValueCell *given) {
+[[gnu::noinline]] bool ReadRecordShortcut(ParserCursor *cursor, ValueCell *given) {
     TokenScan scan{cursor->Pos, cursor->Line, cursor->Column};
-    if (name != nullptr ? given == nullptr || !PassName(&scan) || !ReadCopy(&scan, given) : !ReadTargetStore(&scan))
+    if (!PassName(&scan) || !ReadCopy(&scan, given))
         return false;
     cursor->Pos = scan.Pos;
     cursor->Line = scan.Line;

@@ -1,4 +1,4 @@
-// The record and target forms of the expression shortcut (shortcut_records.cpp).
+// The record form of the expression shortcut (shortcut_records.cpp).
 #pragma once
 #include <cstdint>
 #include "core/shared_strings.h"
@@ -14,18 +14,12 @@ inline bool HoldsRecords(const ValueCell *variable) {
     return IsRecordKind(type->Kind) || (type->Kind == KindArray && IsRecordKind(type->Parent->Kind));
 }
 
-// Whether the expression at the cursor (name: its first token, already read, with its visible
-// value given or null; or null) can be a record or target form, looked at in line before it is
-// read: a copy to a record or a store through a pointer, as a statement (line ends before a
-// "*" are left to the reading).
-inline bool MayBeRecordForm(const ParserCursor *cursor, SharedString name, const ValueCell *given, ShortcutUse use) {
-    if (use != ShortcutUse::Effect)
-        return false;
-    if (name != nullptr)
-        return given != nullptr && HoldsRecords(given);
-    return cursor->Pos[0] == TokenEndOfLine || cursor->Pos[0] == TokenStar;
+// Whether the expression statement after a name, read and visible as given (or null), can be
+// the record form, looked at before it is read: the name's variable holds records.
+inline bool MayBeRecordForm(SharedString name, const ValueCell *given, ShortcutUse use) {
+    return use == ShortcutUse::Effect && name != nullptr && given != nullptr && HoldsRecords(given);
 }
 
-// The expression statement at the cursor (as for MayBeRecordForm) where it is one of the record
-// or target forms: true, run; false, nothing done, for anything else.
-bool ReadRecordShortcut(ParserCursor *cursor, SharedString name, ValueCell *given);
+// The expression statement after the name of given, where it is the record form: true, run;
+// false, nothing done, for anything else.
+bool ReadRecordShortcut(ParserCursor *cursor, ValueCell *given);

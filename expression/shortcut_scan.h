@@ -1,11 +1,12 @@
 // What the shortcut's readers of token bytes share (shortcut_simple.cpp, shortcut_double.cpp,
-// shortcut_records.cpp): where a reader stands, the step after a name, and the cells they make
-// over storage the program owns.
+// shortcut_records.cpp, shortcut_pointers.cpp): where a reader stands, the step after a name,
+// and the cells they make over storage the program owns (elements, pointers' targets).
 #pragma once
 #include <cstdint>
 #include "core/data_access.h"
 #include "expression/shortcut_grammar.h"
 #include "lexer/token_stream.h"
+#include "types/owned_storage.h"
 #include "types/types.h"
 #include "types/variables.h"
 
@@ -42,6 +43,21 @@ inline void SetStorageCell(ValueCell *cell, TypeDesc *type, unsigned char *data,
     cell->Type = type;
     cell->Data = data;
     cell->IsAssignable = assignable;
+}
+
+// The target of a pointer to an int kind, in memory the program owns: a cell over it, assignable
+// unless it is read-only storage; false for any other pointer or target, where the general
+// reader's access check could report.
+inline bool SetTargetCell(ValueCell *target, const ValueCell *pointer) {
+    TypeDesc *type = pointer->Type;
+    if (type->Kind != KindPointer || !IsIntegerKind(type->Parent->Kind))
+        return false;
+    unsigned char *address = LoadPointer(pointer->Data);
+    bool writable;
+    if (address == nullptr || !ProbeTargetAccess(type->Parent, address, &writable))
+        return false;
+    SetStorageCell(target, type->Parent, address, writable);
+    return true;
 }
 
 // An array's element by its index: a cell over the array's own storage, assignable where the

@@ -54,35 +54,29 @@ bool IsIntArray(const ValueCell *cell) {
 }
 
 // "*" name of a pointer to an int kind (the scan on the '*'), its target in memory the program
-// owns: the target as a cell, assignable unless it is read-only storage.
-bool ReadSimpleTarget(TokenScan *scan, unsigned char *star, ValueCell *target) {
+// owns: the target's number. A target not followed by an operator or the expression's end (the
+// store "*p = ...") is declined before its name is looked up.
+[[gnu::noinline]] bool ReadSimpleTarget(TokenScan *scan, unsigned char *star, int32_t *number) {
     unsigned char *pos = PassLineEndsAt(star + TokenWidthOfOrdinary(TokenStar), &scan->Line);
-    if (pos[0] != TokenIdentifier || pos[TokenWidthOfOrdinary(TokenIdentifier)] == TokenOpenParen)
+    if (pos[0] != TokenIdentifier || !PassAfterName(scan, pos + TokenWidthOfOrdinary(TokenIdentifier)))
         return false;
-    ValueCell *pointer = VisibleValue(NameInToken(pos + 2));
-    if (pointer == nullptr || pointer->Type->Kind != KindPointer || !IsIntegerKind(pointer->Type->Parent->Kind) ||
-        !PassAfterName(scan, pos + TokenWidthOfOrdinary(TokenIdentifier)))
-        return false;
-    TypeDesc *type = pointer->Type->Parent;
-    unsigned char *address = LoadPointer(pointer->Data);
-    bool writable;
-    if (address == nullptr || !ProbeTargetAccess(type, address, &writable))
-        return false;
-    SetStorageCell(target, type, address, writable);
-    return true;
-}
-
-// The rarer operands: "*" name and "(" chain ")".
-bool ReadSimpleOtherOperand(TokenScan *scan, unsigned char *pos, int32_t *number, ValueCell **variable,
-                            bool *unconverted) {
-    if (pos[0] == TokenOpenParen)
-        return ReadSimpleBracket(scan, pos, number, variable, unconverted);
+    auto next = static_cast<TokenCode>(scan->Pos[0]);
+    ValueCell *pointer;
     ValueCell target;
-    *unconverted = true;
-    if (pos[0] != TokenStar || !ReadSimpleTarget(scan, pos, &target))
+    if ((!IsChainOperator(next) && !EndsExpression(next)) || (pointer = VisibleValue(NameInToken(pos + 2))) == nullptr ||
+        !SetTargetCell(&target, pointer))
         return false;
     *number = IntegerOperand(&target);
     return true;
+}
+
+// The rarer operands: "*" name and "(" chain ")"; each reader out of line keeps its own frame.
+bool ReadSimpleOtherOperand(TokenScan *scan, unsigned char *pos, int32_t *number, ValueCell **variable,
+                            bool *unconverted) {
+    *unconverted = true;
+    if (pos[0] == TokenStar)
+        return ReadSimpleTarget(scan, pos, number);
+    return pos[0] == TokenOpenParen && ReadSimpleBracket(scan, pos, number, variable, unconverted);
 }
 
 // One operand at the scan's place, the scan left behind it: an int-kind name, an int or char
@@ -207,7 +201,8 @@ bool ReadSimpleChain(TokenScan *scan, int32_t first, TokenCode firstOp, int32_t 
 }
 
 // "(" chain ")", the scan on the '(': the chain's value (a lone name stays that name).
-bool ReadSimpleBracket(TokenScan *scan, unsigned char *open, int32_t *number, ValueCell **variable, bool *unconverted) {
+[[gnu::noinline]] bool ReadSimpleBracket(TokenScan *scan, unsigned char *open, int32_t *number, ValueCell **variable,
+                                         bool *unconverted) {
     return ReadBracketed(scan, open, MaxIndexDepth, [&] { return ReadSimpleValue(scan, number, variable, unconverted); });
 }
 
@@ -261,8 +256,9 @@ bool ReadSimpleAssignment(TokenScan *scan, ParserCursor *cursor, ValueCell *dest
 }
 
 // A lone name of a variable of another data kind (a pointer, array, struct, union or double),
-// for a use that takes the cell: the variable itself, as the general reader leaves it.
-bool ReadLoneVariable(ParserCursor *cursor, ValueCell **result) {
+// for a use that takes the cell: the variable itself, as the general reader leaves it. Out of
+// line, so that the commoner forms keep a small frame.
+[[gnu::noinline]] bool ReadLoneVariable(ParserCursor *cursor, ValueCell **result) {
     TokenScan scan{cursor->Pos, cursor->Line, cursor->Column};
     unsigned char *pos = PassLineEndsAt(scan.Pos, &scan.Line);
     if (pos[0] != TokenIdentifier)

@@ -22,10 +22,6 @@ int32_t IntOfOtherKind(Operand *operand) {
     return ReadInteger(&cell);
 }
 
-unsigned char *OffsetAddress(unsigned char *address, int64_t bytes) {
-    return reinterpret_cast<unsigned char *>(reinterpret_cast<uintptr_t>(address) + static_cast<uintptr_t>(bytes));
-}
-
 // A value of the type reached through a pointer: only in memory the program owns; writable
 // unless it is read-only storage.
 bool SetTarget(Operand *operand, TypeDesc *type, unsigned char *address) {

@@ -59,6 +59,11 @@ inline bool IsPointer(const Operand &operand) { return operand.Kind() == KindPoi
 
 int32_t IntOfOtherKind(Operand *operand);
 
+// An address moved by a byte count, wrapping as the host's addresses do.
+inline unsigned char *OffsetAddress(unsigned char *address, int64_t bytes) {
+    return reinterpret_cast<unsigned char *>(reinterpret_cast<uintptr_t>(address) + static_cast<uintptr_t>(bytes));
+}
+
 [[gnu::always_inline]] inline int32_t IntOf(Operand *operand) {
     return operand->Kind() == KindInt ? LoadInt(operand->Data()) : IntOfOtherKind(operand);
 }

@@ -13,16 +13,6 @@ bool IsDataKind(TypeKind kind) { return kind != KindFunction && kind != KindMacr
 
 }  // namespace
 
-int AccessSize(TypeDesc *type) { return SizeOfType(type, type->ElementCount, true); }
-
-bool ProbeTargetAccess(TypeDesc *type, const void *address, bool *writable) {
-    AccessKind kind;
-    if (!ProbeAccess(address, AccessSize(type), &kind))
-        return false;
-    *writable = kind == AccessReadWrite;
-    return true;
-}
-
 bool InsideArray(TypeDesc *arrayType, const unsigned char *arrayData, TypeDesc *type, const unsigned char *address) {
     auto arraySize = static_cast<uintptr_t>(AccessSize(arrayType));
     auto size = static_cast<uintptr_t>(AccessSize(type));

@@ -3,9 +3,9 @@
 // reaches. Tested by tests/programs/robustness.
 #pragma once
 #include "core/memory_check.h"
+#include "types/types.h"
 
 struct ParserCursor;
-struct TypeDesc;
 struct ValueCell;
 
 // A heap variable's data becomes owned memory (not that of functions, macros and type names).
@@ -17,10 +17,16 @@ void ForgetVariableStorage(ValueCell *cell);
 void RegisterMainArguments(int argc, char **argv);
 
 // The bytes an access to a value of the type reaches (its compact size).
-int AccessSize(TypeDesc *type);
+inline int AccessSize(TypeDesc *type) { return SizeOfType(type, type->ElementCount, true); }
 // Whether the value of the type at the address lies in owned memory (*writable: it may be
 // written); reports nothing.
-bool ProbeTargetAccess(TypeDesc *type, const void *address, bool *writable);
+inline bool ProbeTargetAccess(TypeDesc *type, const void *address, bool *writable) {
+    AccessKind kind;
+    if (!ProbeAccess(address, AccessSize(type), &kind))
+        return false;
+    *writable = kind == AccessReadWrite;
+    return true;
+}
 // Whether an element of the type at the address lies inside the array of that type and data,
 // where it needs no further check.
 bool InsideArray(TypeDesc *arrayType, const unsigned char *arrayData, TypeDesc *type, const unsigned char *address);
