@@ -21,6 +21,7 @@
 #include "expression/operator_classes.h"
 #include "expression/operators.h"
 #include "expression/shortcut.h"
+#include "expression/shortcut_pairs.h"
 #include "expression/shortcut_simple.h"
 #include "expression/stack_layout.h"
 #include "expression/values.h"

@@ -15,15 +15,10 @@ struct ValueCell;
 // anything else.
 bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *given, ShortcutUse use,
                         ShortcutResult *outcome, ValueCell **result, int32_t *number);
-// The expression statement after the name of an int or char variable, already read and visible
-// as given, where it is its step or its assignment or compound assignment of a pair: run, the
-// cursor left as ReadExpressionShortcut leaves it; false, nothing done, for anything else.
-bool ReadPairStatement(ParserCursor *cursor, ValueCell *given);
 // The expression at the cursor where it is a simple chain, for a use that reads it as an int
 // (ShortcutUse::Number or Integer), as conditions and int arguments mostly are: its value, the
 // cursor left as ReadExpressionShortcut leaves it; false, nothing done, for anything else. Its
-// commonest case, "a" or "a op b" of int and char variables, literals and literal macros on one
-// line, is read without a frame to speak of.
+// commonest case, a pair (shortcut_pairs.h), is read first.
 bool ReadSimpleNumber(ParserCursor *cursor, int32_t *number);
 // array "[" chain "]", the scan on the '[', where the chain is one of the simple int forms and
 // the index lies inside the array's length: the element as a cell over the array's storage

@@ -1,0 +1,22 @@
+// The pair forms of the expression shortcut (shortcut_pairs.cpp).
+#pragma once
+#include <cstdint>
+#include "parser/declarations.h"
+
+struct ParserCursor;
+struct ValueCell;
+
+// The number of a macro without parameters whose body is one int or char literal.
+inline bool SimpleMacroNumber(ValueCell *macro, int32_t *number) {
+    const MacroInfo *info = MacroInfoOf(macro);
+    *number = info->IntegerValue;
+    return info->IsIntegerLiteral;
+}
+
+// "a" or "a op b" at the cursor, for a use that reads it as an int: its value, the cursor left
+// as ReadExpressionShortcut leaves it; false, nothing done, for anything else.
+bool ReadSimplePair(ParserCursor *cursor, int32_t *number);
+// The expression statement after the name of an int or char variable, already read and visible
+// as given, where it is its step or its assignment or compound assignment of a pair: run, the
+// cursor left as ReadExpressionShortcut leaves it; false, nothing done, for anything else.
+bool ReadPairStatement(ParserCursor *cursor, ValueCell *given);
