@@ -1,10 +1,11 @@
 // The pair forms of the expression shortcut, the commonest conditions, int arguments and
 // statements, each read without a frame to speak of before the simple forms' reader:
 //   a [ op b ]                       read as an int
+//   "*" name op b                    read as an int
 //   name ( "++" | "--" | assignment-operator a [ op b ] )   as a statement
 // where a and b are int or char variables, int or char literals or literal macros and the
-// operator one that only computes, all on one line; the name's variable an assignable int or
-// char. The tokens around a name are looked at before it is looked up, so that other forms cost
+// operator one that only computes, all on one line; the pointer one to an int kind whose
+// target lies in memory the program owns; the name's variable an assignable int or char. The tokens around a name are looked at before it is looked up, so that other forms cost
 // little, and the cursor is left where the general reader leaves it.
 // Tested by tests/programs/expressions/shortcut_simple, shortcut_macros and with the shortcut.
 #include "expression/shortcut_pairs.h"
@@ -12,6 +13,7 @@
 #include "core/data_access.h"
 #include "expression/integer_operators.h"
 #include "expression/shortcut_grammar.h"
+#include "expression/shortcut_scan.h"
 #include "expression/values.h"
 #include "lexer/token_stream.h"
 #include "types/types.h"
@@ -64,6 +66,27 @@ namespace {
 }
 
 }  // namespace
+
+// Out of line: the chain reader that tries it first keeps a small frame.
+[[gnu::noinline]] bool ReadTargetPair(ParserCursor *cursor, int32_t *number) {
+    unsigned char *star = cursor->Pos;
+    unsigned char *name = star + TokenWidthOfOrdinary(TokenStar);
+    if (star[0] != TokenStar || name[0] != TokenIdentifier)
+        return false;
+    unsigned char *after = name + TokenWidthOfOrdinary(TokenIdentifier);
+    auto op = static_cast<TokenCode>(after[0]);
+    ValueCell *pointer;
+    ValueCell target;
+    int32_t right;
+    uint8_t column;
+    if (!IsChainOperator(op) || !ReadPairOperand(after + TokenWidthOfOrdinary(op), &right, &after, &column) ||
+        !EndsExpression(static_cast<TokenCode>(after[0])) || (pointer = VisibleValue(NameInToken(name + 2))) == nullptr ||
+        !SetTargetCell(&target, pointer) || !IntegerArithmetic(op, IntegerOperand(&target), right, number))
+        return false;
+    cursor->Pos = after;
+    cursor->Column = column;
+    return true;
+}
 
 bool ReadSimplePair(ParserCursor *cursor, int32_t *number) {
     int32_t value;

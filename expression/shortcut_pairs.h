@@ -16,6 +16,9 @@ inline bool SimpleMacroNumber(ValueCell *macro, int32_t *number) {
 // "a" or "a op b" at the cursor, for a use that reads it as an int: its value, the cursor left
 // as ReadExpressionShortcut leaves it; false, nothing done, for anything else.
 bool ReadSimplePair(ParserCursor *cursor, int32_t *number);
+// "*" name op b at the cursor, the name's pointer one to an int kind and its target in memory
+// the program owns, b as in a pair: as ReadSimplePair.
+bool ReadTargetPair(ParserCursor *cursor, int32_t *number);
 // The expression statement after the name of an int or char variable, already read and visible
 // as given, where it is its step or its assignment or compound assignment of a pair: run, the
 // cursor left as ReadExpressionShortcut leaves it; false, nothing done, for anything else.
