@@ -527,6 +527,9 @@ void ExpressionRunAfterName(ParserCursor *cursor, SharedString name, ValueCell *
         ValuePop(cursor, value);
 }
 
+// Conditions and int arguments try the simple chains in their small entry first. Where that
+// declines, the whole shortcut tries them again before its other forms: an entry that skipped
+// them measured slower, through what it did to the compiler's inlining.
 bool ExpressionParseToInteger(ParserCursor *cursor, ValueCell **result, int32_t *number, bool *isNumber) {
     *isNumber = false;
     if (ShortcutApplies(cursor)) {
