@@ -5,8 +5,11 @@
 //   name ( "++" | "--" | assignment-operator a [ op b ] )   as a statement
 // where a and b are int or char variables, int or char literals or literal macros and the
 // operator one that only computes, all on one line; the pointer one to an int kind whose
-// target lies in memory the program owns; the name's variable an assignable int or char. The tokens around a name are looked at before it is looked up, so that other forms cost
-// little, and the cursor is left where the general reader leaves it.
+// target lies in memory the program owns; the name's variable an assignable int or char. The
+// tokens around a name are looked at before it is looked up, so that other forms cost little,
+// and the cursor is left where the general reader leaves it. Where "*" name op b goes on as a
+// longer chain, or a statement's value is no pair, the simple forms' reader takes over from
+// there (shortcut_simple.h) instead of the whole shortcut reading it again.
 // Tested by tests/programs/expressions/shortcut_simple, shortcut_macros and with the shortcut.
 #include "expression/shortcut_pairs.h"
 #include <cstdint>
@@ -14,6 +17,7 @@
 #include "expression/integer_operators.h"
 #include "expression/shortcut_grammar.h"
 #include "expression/shortcut_scan.h"
+#include "expression/shortcut_simple.h"
 #include "expression/values.h"
 #include "lexer/token_stream.h"
 #include "types/types.h"
@@ -65,6 +69,20 @@ namespace {
             EndsExpression(static_cast<TokenCode>((*after)[0])) && IntegerArithmetic(op, *value, right, value));
 }
 
+// The rest of a longer chain after "*" name op b at the cursor (the value *number op right, the
+// pair's end at after, with the column the general reader leaves there): its value, the cursor
+// left behind it. Out of line: the pair keeps its small frame.
+[[gnu::noinline]] bool ReadTargetChain(ParserCursor *cursor, TokenCode op, int32_t right, unsigned char *after,
+                                       uint8_t column, int32_t *number) {
+    TokenScan scan{after, cursor->Line, column};
+    if (!ReadSimpleChain(&scan, *number, op, right, static_cast<TokenCode>(after[0]), number))
+        return false;
+    cursor->Pos = scan.Pos;
+    cursor->Line = scan.Line;
+    cursor->Column = scan.Column;
+    return true;
+}
+
 }  // namespace
 
 // Out of line: the chain reader that tries it first keeps a small frame.
@@ -79,9 +97,18 @@ namespace {
     ValueCell target;
     int32_t right;
     uint8_t column;
-    if (!IsChainOperator(op) || !ReadPairOperand(after + TokenWidthOfOrdinary(op), &right, &after, &column) ||
-        !EndsExpression(static_cast<TokenCode>(after[0])) || (pointer = VisibleValue(NameInToken(name + 2))) == nullptr ||
-        !SetTargetCell(&target, pointer) || !IntegerArithmetic(op, IntegerOperand(&target), right, number))
+    if (!IsChainOperator(op) || !ReadPairOperand(after + TokenWidthOfOrdinary(op), &right, &after, &column))
+        return false;
+    bool ends = EndsExpression(static_cast<TokenCode>(after[0]));
+    if ((!ends && !IsChainOperator(static_cast<TokenCode>(after[0]))) ||
+        (pointer = VisibleValue(NameInToken(name + 2))) == nullptr || !SetTargetCell(&target, pointer))
+        return false;
+    int32_t left = IntegerOperand(&target);
+    if (!ends) {
+        *number = left;
+        return ReadTargetChain(cursor, op, right, after, column, number);
+    }
+    if (!IntegerArithmetic(op, left, right, number))
         return false;
     cursor->Pos = after;
     cursor->Column = column;
@@ -116,9 +143,11 @@ bool ReadSimplePair(ParserCursor *cursor, int32_t *number) {
         if (!EndsExpression(static_cast<TokenCode>(after[0])))
             return false;
         value = WrapAdd(IntegerOperand(given), StepOf(op));
-    } else if (!IsAssignmentToken(op) || !ReadPairAt(pos + TokenWidthOfOrdinary(op), &value, &after, &column) ||
-               (op != TokenAssign &&
-                !IntegerArithmetic(CompoundArithmetic(op), IntegerOperand(given), value, &value))) {
+    } else if (!IsAssignmentToken(op)) {
+        return false;
+    } else if (!ReadPairAt(pos + TokenWidthOfOrdinary(op), &value, &after, &column)) {
+        return ReadSimpleStatement(cursor, given);  // a longer value, or one of other operands
+    } else if (op != TokenAssign && !IntegerArithmetic(CompoundArithmetic(op), IntegerOperand(given), value, &value)) {
         return false;
     }
     StoreIntegerValue(given, value);  // what the assignment does to an assignable int or char

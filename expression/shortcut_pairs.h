@@ -17,9 +17,11 @@ inline bool SimpleMacroNumber(ValueCell *macro, int32_t *number) {
 // as ReadExpressionShortcut leaves it; false, nothing done, for anything else.
 bool ReadSimplePair(ParserCursor *cursor, int32_t *number);
 // "*" name op b at the cursor, the name's pointer one to an int kind and its target in memory
-// the program owns, b as in a pair: as ReadSimplePair.
+// the program owns, b as in a pair: as ReadSimplePair. A longer chain after it is read on by
+// the simple chain reader from there.
 bool ReadTargetPair(ParserCursor *cursor, int32_t *number);
 // The expression statement after the name of an int or char variable, already read and visible
-// as given, where it is its step or its assignment or compound assignment of a pair: run, the
-// cursor left as ReadExpressionShortcut leaves it; false, nothing done, for anything else.
+// as given, where it is its step or its assignment or compound assignment of a pair, or of
+// another simple value (ReadSimpleStatement): run, the cursor left as ReadExpressionShortcut
+// leaves it; false, nothing done, for anything else.
 bool ReadPairStatement(ParserCursor *cursor, ValueCell *given);
