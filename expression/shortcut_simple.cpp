@@ -109,21 +109,22 @@ bool ReadSimpleOtherOperand(TokenScan *scan, unsigned char *pos, int32_t *number
         *number = IntegerOperand(&element);
         return true;
     }
-    *unconverted = pos[0] == TokenCharLiteral;
-    if (pos[0] == TokenIntegerLiteral || pos[0] == TokenCharLiteral) {
-        *number = pos[0] == TokenIntegerLiteral ? LoadInt(pos + 2) : pos[2];
+    bool integer = pos[0] == TokenIntegerLiteral;
+    if (integer || pos[0] == TokenCharLiteral) {
+        *unconverted = !integer;
+        *number = integer ? LoadInt(pos + 2) : pos[2];
         scan->Column = pos[1];
-        scan->Pos = pos + TokenWidthOfOrdinary(pos[0]);
+        scan->Pos = pos + (integer ? TokenWidthOfOrdinary(TokenIntegerLiteral) : TokenWidthOfOrdinary(TokenCharLiteral));
         return true;
     }
     return ReadSimpleOtherOperand(scan, pos, number, variable, unconverted);
 }
 
 // Takes the operator the scan stands on and the operand after it; *next is the token after that.
-[[gnu::always_inline]] inline bool ReadSimpleStep(TokenScan *scan, TokenCode op, int32_t *operand, TokenCode *next) {
+[[gnu::always_inline]] inline bool ReadSimpleStep(TokenScan *scan, int32_t *operand, TokenCode *next) {
     scan->Pos = PassLineEndsAt(scan->Pos, &scan->Line);
     scan->Column = scan->Pos[1];
-    scan->Pos += TokenWidthOfOrdinary(op);
+    scan->Pos += TokenWidthOfOrdinary(TokenPlus);  // as wide as every operator
     ValueCell *variable;
     bool unconverted;
     if (!ReadSimpleOperand(scan, operand, &variable, &unconverted))
@@ -144,7 +145,7 @@ bool ReadSimpleOtherOperand(TokenScan *scan, unsigned char *pos, int32_t *number
     *unconverted = false;
     int32_t right;
     TokenCode next;
-    if (!IsChainOperator(op) || !ReadSimpleStep(scan, op, &right, &next))
+    if (!IsChainOperator(op) || !ReadSimpleStep(scan, &right, &next))
         return false;
     if (!EndsExpression(next))
         return ReadSimpleChain(scan, *value, op, right, next, value);
@@ -183,7 +184,7 @@ bool ReadSimpleChain(TokenScan *scan, int32_t first, TokenCode op, int32_t secon
         if (level == 0)
             break;
         pending[count++] = {right, next, level};
-        if (!ReadSimpleStep(scan, next, &right, &next))
+        if (!ReadSimpleStep(scan, &right, &next))
             return false;
     }
     *value = right;
