@@ -30,9 +30,10 @@ namespace {
 // token behind it; *column: the column the general reader leaves (after a name the next token's).
 [[gnu::always_inline]] inline bool ReadPairOperand(unsigned char *pos, int32_t *value, unsigned char **after,
                                                    uint8_t *column) {
-    if (pos[0] == TokenIntegerLiteral || pos[0] == TokenCharLiteral) {
-        *value = pos[0] == TokenIntegerLiteral ? LoadInt(pos + 2) : pos[2];
-        *after = pos + TokenWidthOfOrdinary(pos[0]);
+    bool integer = pos[0] == TokenIntegerLiteral;
+    if (integer || pos[0] == TokenCharLiteral) {
+        *value = integer ? LoadInt(pos + 2) : pos[2];
+        *after = pos + (integer ? TokenWidthOfOrdinary(TokenIntegerLiteral) : TokenWidthOfOrdinary(TokenCharLiteral));
         *column = pos[1];
         return true;
     }
