@@ -7,9 +7,10 @@
 // operator one that only computes, all on one line; the pointer one to an int kind whose
 // target lies in memory the program owns; the name's variable an assignable int or char. The
 // tokens around a name are looked at before it is looked up, so that other forms cost little,
-// and the cursor is left where the general reader leaves it. Where "*" name op b goes on as a
-// longer chain, or a statement's value is no pair, the simple forms' reader takes over from
-// there (shortcut_simple.h) instead of the whole shortcut reading it again.
+// and the cursor is left where the general reader leaves it. Where "a op b" or "*" name op b
+// goes on as a longer chain, the simple chain reader takes it on from there, and a statement's
+// value of other operands is the simple forms' (shortcut_simple.h), instead of the whole
+// shortcut's reading it again.
 // Tested by tests/programs/expressions/shortcut_simple, shortcut_macros and with the shortcut.
 #include "expression/shortcut_pairs.h"
 #include <cstdint>
@@ -57,27 +58,63 @@ namespace {
     return true;
 }
 
-// "a" or "a op b" at pos, up to a token that ends the expression: its value, with *after and
-// *column as the general reader leaves them.
-[[gnu::always_inline]] inline bool ReadPairAt(unsigned char *pos, int32_t *value, unsigned char **after,
-                                              uint8_t *column) {
-    int32_t right;
+// How far the pair reader gets.
+enum class PairRead : uint8_t {
+    None,    // no pair
+    Whole,   // "a" or "a op b" up to a token that ends the expression
+    Longer,  // "a op b" and another operator that only computes after it
+};
+
+// "a" or "a op b" at pos: Whole with its value, *after and *column as the general reader leaves
+// them; Longer with *value a, *op, *right b and *after on the next operator, *column b's.
+[[gnu::always_inline]] inline PairRead ReadPairAt(unsigned char *pos, int32_t *value, TokenCode *op, int32_t *right,
+                                                  unsigned char **after, uint8_t *column) {
     if (!ReadPairOperand(pos, value, after, column))
-        return false;
-    auto op = static_cast<TokenCode>((*after)[0]);
-    return EndsExpression(op) ||
-           (IsChainOperator(op) && ReadPairOperand(*after + TokenWidthOfOrdinary(op), &right, after, column) &&
-            EndsExpression(static_cast<TokenCode>((*after)[0])) && IntegerArithmetic(op, *value, right, value));
+        return PairRead::None;
+    *op = static_cast<TokenCode>((*after)[0]);
+    if (EndsExpression(*op))
+        return PairRead::Whole;
+    if (!IsChainOperator(*op) || !ReadPairOperand(*after + TokenWidthOfOrdinary(TokenPlus), right, after, column))
+        return PairRead::None;  // every operator as wide as "+"
+    auto next = static_cast<TokenCode>((*after)[0]);
+    if (!EndsExpression(next))
+        return IsChainOperator(next) ? PairRead::Longer : PairRead::None;
+    return IntegerArithmetic(*op, *value, *right, value) ? PairRead::Whole : PairRead::None;
 }
 
-// The rest of a longer chain after "*" name op b at the cursor (the value *number op right, the
-// pair's end at after, with the column the general reader leaves there): its value, the cursor
-// left behind it. Out of line: the pair keeps its small frame.
-[[gnu::noinline]] bool ReadTargetChain(ParserCursor *cursor, TokenCode op, int32_t right, unsigned char *after,
-                                       uint8_t column, int32_t *number) {
+// The rest of a longer chain after a pair's start "a op b" at the cursor (the value *number op
+// right, the pair's end at after, with the column the general reader leaves there): its value,
+// the cursor left behind it. Out of line: the pairs keep their small frames.
+[[gnu::noinline]] bool ReadChainAfterPair(ParserCursor *cursor, TokenCode op, int32_t right, unsigned char *after,
+                                          uint8_t column, int32_t *number) {
     TokenScan scan{after, cursor->Line, column};
     if (!ReadSimpleChain(&scan, *number, op, right, static_cast<TokenCode>(after[0]), number))
         return false;
+    cursor->Pos = scan.Pos;
+    cursor->Line = scan.Line;
+    cursor->Column = scan.Column;
+    return true;
+}
+
+// The assignment or compound assignment to the int or char variable given (the cursor on its
+// operator) of a value that goes on as a longer chain after its start "a op b": run, the cursor
+// left behind it. Out of line, reading the pair again: the pair statements keep their small
+// frame.
+[[gnu::noinline]] bool RunChainAssignment(ParserCursor *cursor, ValueCell *given) {
+    auto assign = static_cast<TokenCode>(cursor->Pos[0]);
+    int32_t first;
+    TokenCode op;
+    int32_t right;
+    unsigned char *after;
+    uint8_t column;
+    // Every assignment operator is as wide as "=".
+    ReadPairAt(cursor->Pos + TokenWidthOfOrdinary(TokenAssign), &first, &op, &right, &after, &column);
+    TokenScan scan{after, cursor->Line, column};
+    int32_t value;
+    if (!ReadSimpleChain(&scan, first, op, right, static_cast<TokenCode>(after[0]), &value) ||
+        (assign != TokenAssign && !IntegerArithmetic(CompoundArithmetic(assign), IntegerOperand(given), value, &value)))
+        return false;
+    StoreIntegerValue(given, value);
     cursor->Pos = scan.Pos;
     cursor->Line = scan.Line;
     cursor->Column = scan.Column;
@@ -107,7 +144,7 @@ namespace {
     int32_t left = IntegerOperand(&target);
     if (!ends) {
         *number = left;
-        return ReadTargetChain(cursor, op, right, after, column, number);
+        return ReadChainAfterPair(cursor, op, right, after, column, number);
     }
     if (!IntegerArithmetic(op, left, right, number))
         return false;
@@ -116,16 +153,26 @@ namespace {
     return true;
 }
 
-bool ReadSimplePair(ParserCursor *cursor, int32_t *number) {
+// Out of line: the statements that read conditions keep a small frame, and each form it passes
+// on is taken by a call in its place.
+[[gnu::noinline]] bool ReadSimpleNumber(ParserCursor *cursor, int32_t *number) {
     int32_t value;
+    TokenCode op;
+    int32_t right;
     unsigned char *after;
     uint8_t column;
-    if (!ReadPairAt(cursor->Pos, &value, &after, &column))
-        return false;
-    cursor->Pos = after;
-    cursor->Column = column;
-    *number = value;
-    return true;
+    switch (ReadPairAt(cursor->Pos, &value, &op, &right, &after, &column)) {
+    case PairRead::Whole:
+        cursor->Pos = after;
+        cursor->Column = column;
+        *number = value;
+        return true;
+    case PairRead::Longer:  // where the chain reader declines, so would a reading from the start
+        *number = value;
+        return ReadChainAfterPair(cursor, op, right, after, column, number);
+    default:
+        return ReadSimpleChainNumber(cursor, number);
+    }
 }
 
 // Out of line: the statement reader that calls it stays small.
@@ -136,6 +183,8 @@ bool ReadSimplePair(ParserCursor *cursor, int32_t *number) {
     unsigned char *pos = cursor->Pos;
     auto op = static_cast<TokenCode>(pos[0]);
     int32_t value;
+    TokenCode chainOp;
+    int32_t right;
     unsigned char *after;
     uint8_t column;
     if (IsStepToken(op)) {
@@ -146,10 +195,12 @@ bool ReadSimplePair(ParserCursor *cursor, int32_t *number) {
         value = WrapAdd(IntegerOperand(given), StepOf(op));
     } else if (!IsAssignmentToken(op)) {
         return false;
-    } else if (!ReadPairAt(pos + TokenWidthOfOrdinary(op), &value, &after, &column)) {
-        return ReadSimpleStatement(cursor, given);  // a longer value, or one of other operands
-    } else if (op != TokenAssign && !IntegerArithmetic(CompoundArithmetic(op), IntegerOperand(given), value, &value)) {
-        return false;
+    } else {
+        PairRead read = ReadPairAt(pos + TokenWidthOfOrdinary(op), &value, &chainOp, &right, &after, &column);
+        if (read != PairRead::Whole)  // a longer value, or one of other operands
+            return read == PairRead::Longer ? RunChainAssignment(cursor, given) : ReadSimpleStatement(cursor, given);
+        if (op != TokenAssign && !IntegerArithmetic(CompoundArithmetic(op), IntegerOperand(given), value, &value))
+            return false;
     }
     StoreIntegerValue(given, value);  // what the assignment does to an assignable int or char
     cursor->Pos = after;

@@ -13,11 +13,14 @@ inline bool SimpleMacroNumber(ValueCell *macro, int32_t *number) {
     return info->IsIntegerLiteral;
 }
 
-// "a" or "a op b" at the cursor, for a use that reads it as an int: its value, the cursor left
-// as ReadExpressionShortcut leaves it; false, nothing done, for anything else.
-bool ReadSimplePair(ParserCursor *cursor, int32_t *number);
+// The expression at the cursor where it is a simple chain, for a use that reads it as an int
+// (ShortcutUse::Number or Integer), as conditions and int arguments mostly are: its value, the
+// cursor left as ReadExpressionShortcut leaves it; false, nothing done, for anything else. Its
+// commonest case, "a" or "a op b", is read here; a longer chain is read on from "a op b" by the
+// simple chain reader, and any other form is ReadSimpleChainNumber's (shortcut_simple.h).
+bool ReadSimpleNumber(ParserCursor *cursor, int32_t *number);
 // "*" name op b at the cursor, the name's pointer one to an int kind and its target in memory
-// the program owns, b as in a pair: as ReadSimplePair. A longer chain after it is read on by
+// the program owns, b as in a pair: as ReadSimpleNumber. A longer chain after it is read on by
 // the simple chain reader from there.
 bool ReadTargetPair(ParserCursor *cursor, int32_t *number);
 // The expression statement after the name of an int or char variable, already read and visible

@@ -328,8 +328,6 @@ bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *give
     return true;
 }
 
-namespace {
-
 // Out of line: the pairs are taken before its frame is set up.
 [[gnu::noinline]] bool ReadSimpleChainNumber(ParserCursor *cursor, int32_t *number) {
     if (cursor->Pos[0] == TokenStar && ReadTargetPair(cursor, number))
@@ -343,13 +341,6 @@ namespace {
     cursor->Line = scan.Line;
     cursor->Column = scan.Column;
     return true;
-}
-
-}  // namespace
-
-// Out of line: the statements that read conditions keep a small frame.
-[[gnu::noinline]] bool ReadSimpleNumber(ParserCursor *cursor, int32_t *number) {
-    return ReadSimplePair(cursor, number) || ReadSimpleChainNumber(cursor, number);
 }
 
 bool ReadSimpleIndex(unsigned char **pos, int16_t *line, uint8_t *column, ValueCell *array, ValueCell *element) {

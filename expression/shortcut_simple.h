@@ -17,10 +17,9 @@ struct ValueCell;
 bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *given, ShortcutUse use,
                         ShortcutResult *outcome, ValueCell **result, int32_t *number);
 // The expression at the cursor where it is a simple chain, for a use that reads it as an int
-// (ShortcutUse::Number or Integer), as conditions and int arguments mostly are: its value, the
-// cursor left as ReadExpressionShortcut leaves it; false, nothing done, for anything else. Its
-// commonest case, a pair (shortcut_pairs.h), is read first.
-bool ReadSimpleNumber(ParserCursor *cursor, int32_t *number);
+// (ShortcutUse::Number or Integer): its value, the cursor left as ReadExpressionShortcut leaves
+// it; false, nothing done, for anything else. What ReadSimpleNumber (shortcut_pairs.h) leaves.
+bool ReadSimpleChainNumber(ParserCursor *cursor, int32_t *number);
 // The rest of a chain of three operands or more, "first op second" read and the scan before
 // next, the token after them: its value, the scan left where the general reader leaves it;
 // false for anything else. For the readers that find a longer chain after the start of a pair.
