@@ -123,31 +123,33 @@ enum class PairRead : uint8_t {
 
 }  // namespace
 
-// Out of line: the chain reader that tries it first keeps a small frame.
+// "*" name op b at the cursor, the name's pointer one to an int kind and its target in memory
+// the program owns, b as in a pair: as ReadSimpleNumber, a longer chain read on from there;
+// any other form is ReadSimpleChainNumber's. Out of line: ReadSimpleNumber keeps its small
+// frame.
 [[gnu::noinline]] bool ReadTargetPair(ParserCursor *cursor, int32_t *number) {
-    unsigned char *star = cursor->Pos;
-    unsigned char *name = star + TokenWidthOfOrdinary(TokenStar);
-    if (star[0] != TokenStar || name[0] != TokenIdentifier)
-        return false;
+    unsigned char *name = cursor->Pos + TokenWidthOfOrdinary(TokenStar);
+    if (name[0] != TokenIdentifier)
+        return ReadSimpleChainNumber(cursor, number);
     unsigned char *after = name + TokenWidthOfOrdinary(TokenIdentifier);
     auto op = static_cast<TokenCode>(after[0]);
     ValueCell *pointer;
     ValueCell target;
     int32_t right;
     uint8_t column;
-    if (!IsChainOperator(op) || !ReadPairOperand(after + TokenWidthOfOrdinary(op), &right, &after, &column))
-        return false;
+    if (!IsChainOperator(op) || !ReadPairOperand(after + TokenWidthOfOrdinary(TokenPlus), &right, &after, &column))
+        return ReadSimpleChainNumber(cursor, number);  // every operator as wide as "+"
     bool ends = EndsExpression(static_cast<TokenCode>(after[0]));
     if ((!ends && !IsChainOperator(static_cast<TokenCode>(after[0]))) ||
         (pointer = VisibleValue(NameInToken(name + 2))) == nullptr || !SetTargetCell(&target, pointer))
-        return false;
+        return ReadSimpleChainNumber(cursor, number);
     int32_t left = IntegerOperand(&target);
-    if (!ends) {
+    if (!ends) {  // where the chain reader declines, so would a reading from the start
         *number = left;
         return ReadChainAfterPair(cursor, op, right, after, column, number);
     }
     if (!IntegerArithmetic(op, left, right, number))
-        return false;
+        return false;  // a division by zero, the general reader's to report
     cursor->Pos = after;
     cursor->Column = column;
     return true;
@@ -171,7 +173,7 @@ enum class PairRead : uint8_t {
         *number = value;
         return ReadChainAfterPair(cursor, op, right, after, column, number);
     default:
-        return ReadSimpleChainNumber(cursor, number);
+        return cursor->Pos[0] == TokenStar ? ReadTargetPair(cursor, number) : ReadSimpleChainNumber(cursor, number);
     }
 }
 

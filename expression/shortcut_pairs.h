@@ -16,13 +16,10 @@ inline bool SimpleMacroNumber(ValueCell *macro, int32_t *number) {
 // The expression at the cursor where it is a simple chain, for a use that reads it as an int
 // (ShortcutUse::Number or Integer), as conditions and int arguments mostly are: its value, the
 // cursor left as ReadExpressionShortcut leaves it; false, nothing done, for anything else. Its
-// commonest case, "a" or "a op b", is read here; a longer chain is read on from "a op b" by the
-// simple chain reader, and any other form is ReadSimpleChainNumber's (shortcut_simple.h).
+// commonest cases, "a", "a op b" and "*" name op b, are read here; a longer chain is read on
+// from there by the simple chain reader, and any other form is ReadSimpleChainNumber's
+// (shortcut_simple.h).
 bool ReadSimpleNumber(ParserCursor *cursor, int32_t *number);
-// "*" name op b at the cursor, the name's pointer one to an int kind and its target in memory
-// the program owns, b as in a pair: as ReadSimpleNumber. A longer chain after it is read on by
-// the simple chain reader from there.
-bool ReadTargetPair(ParserCursor *cursor, int32_t *number);
 // The expression statement after the name of an int or char variable, already read and visible
 // as given, where it is its step or its assignment or compound assignment of a pair, or of
 // another simple value (ReadSimpleStatement): run, the cursor left as ReadExpressionShortcut

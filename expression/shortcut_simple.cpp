@@ -330,8 +330,6 @@ bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *give
 
 // Out of line: the pairs are taken before its frame is set up.
 [[gnu::noinline]] bool ReadSimpleChainNumber(ParserCursor *cursor, int32_t *number) {
-    if (cursor->Pos[0] == TokenStar && ReadTargetPair(cursor, number))
-        return true;
     TokenScan scan{cursor->Pos, cursor->Line, cursor->Column};
     ValueCell *variable;
     bool unconverted;  // a number's kind does not matter
