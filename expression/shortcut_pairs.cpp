@@ -84,9 +84,9 @@ enum class PairRead : uint8_t {
 
 // The rest of a longer chain after a pair's start "a op b" at the cursor (the value *number op
 // right, the pair's end at after, with the column the general reader leaves there): its value,
-// the cursor left behind it. Out of line: the pairs keep their small frames.
-[[gnu::noinline]] bool ReadChainAfterPair(ParserCursor *cursor, TokenCode op, int32_t right, unsigned char *after,
-                                          uint8_t column, int32_t *number) {
+// the cursor left behind it.
+[[gnu::always_inline]] inline bool ReadChainOn(ParserCursor *cursor, TokenCode op, int32_t right, unsigned char *after,
+                                               uint8_t column, int32_t *number) {
     TokenScan scan{after, cursor->Line, column};
     if (!ReadSimpleChain(&scan, *number, op, right, static_cast<TokenCode>(after[0]), number))
         return false;
@@ -94,6 +94,12 @@ enum class PairRead : uint8_t {
     cursor->Line = scan.Line;
     cursor->Column = scan.Column;
     return true;
+}
+
+// The same out of line, for the readers that keep no frame.
+[[gnu::noinline]] bool ReadChainAfterPair(ParserCursor *cursor, TokenCode op, int32_t right, unsigned char *after,
+                                          uint8_t column, int32_t *number) {
+    return ReadChainOn(cursor, op, right, after, column, number);
 }
 
 // The assignment or compound assignment to the int or char variable given (the cursor on its
@@ -146,7 +152,7 @@ enum class PairRead : uint8_t {
     int32_t left = IntegerOperand(&target);
     if (!ends) {  // where the chain reader declines, so would a reading from the start
         *number = left;
-        return ReadChainAfterPair(cursor, op, right, after, column, number);
+        return ReadChainOn(cursor, op, right, after, column, number);
     }
     if (!IntegerArithmetic(op, left, right, number))
         return false;  // a division by zero, the general reader's to report
