@@ -170,20 +170,21 @@ bool ReadSimpleChain(TokenScan *scan, int32_t first, TokenCode op, int32_t secon
         TokenCode Op;
         int Level;
     };
-    Pending pending[ChainLevelCount];
-    pending[0] = {first, op, LevelOf(op)};
-    int count = 1;
+    // Under the operands, a mark of a level below every token's.
+    Pending pending[1 + ChainLevelCount];
+    pending[0].Level = -1;
+    pending[1] = {first, op, LevelOf(op)};
+    Pending *top = &pending[1];
     int32_t right = second;
     for (;;) {
         int level = LevelOf(next);
-        for (; count > 0 && pending[count - 1].Level >= level; count--) {
-            const Pending &left = pending[count - 1];
-            if (!IntegerArithmetic(left.Op, left.Left, right, &right))
+        for (; top->Level >= level; top--) {
+            if (!IntegerArithmetic(top->Op, top->Left, right, &right))
                 return false;
         }
         if (level == 0)
             break;
-        pending[count++] = {right, next, level};
+        *++top = {right, next, level};
         if (!ReadSimpleStep(scan, &right, &next))
             return false;
     }
