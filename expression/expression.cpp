@@ -519,7 +519,7 @@ bool ExpressionParseAfterName(ParserCursor *cursor, SharedString name, ValueCell
 }
 
 void ExpressionRunAfterName(ParserCursor *cursor, SharedString name, ValueCell *variable) {
-    if (ShortcutApplies(cursor) && ((variable != nullptr && ReadPairStatement(cursor, variable)) ||
+    if (ShortcutApplies(cursor) && ((variable != nullptr && ReadStatementShortcut(cursor, variable)) ||
                                     ReadExpressionShortcut(cursor, name, variable, ShortcutUse::Effect, nullptr,
                                                            nullptr) != ShortcutDeclined))
         return;

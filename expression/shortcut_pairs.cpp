@@ -5,14 +5,17 @@
 //   name ( "++" | "--" | assignment-operator a [ op b ] )   as a statement
 // where a and b are int or char variables, int or char literals or literal macros and the
 // operator one that only computes, all on one line; the pointer one to an int kind whose
-// target lies in memory the program owns; the name's variable an assignable int or char. The tokens around a name are looked at before it is looked up, so that other forms cost
-// little, and the cursor is left where the general reader leaves it.
+// target lies in memory the program owns; the name's variable an assignable int or char. The
+// tokens around a name are looked at before it is looked up, so that other forms cost little,
+// and the cursor is left where the general reader leaves it. The statement entry also takes
+// the copies of records to their reader.
 // Tested by tests/programs/expressions/shortcut_simple, shortcut_macros and with the shortcut.
 #include "expression/shortcut_pairs.h"
 #include <cstdint>
 #include "core/data_access.h"
 #include "expression/integer_operators.h"
 #include "expression/shortcut_grammar.h"
+#include "expression/shortcut_records.h"
 #include "expression/shortcut_scan.h"
 #include "expression/values.h"
 #include "lexer/token_stream.h"
@@ -100,10 +103,13 @@ bool ReadSimplePair(ParserCursor *cursor, int32_t *number) {
     return true;
 }
 
-// Out of line: the statement reader that calls it stays small.
-[[gnu::noinline]] bool ReadPairStatement(ParserCursor *cursor, ValueCell *given) {
+// Out of line: the statement reader that calls it stays small. The record copies are reached
+// from here rather than from that reader, whose inlining every other statement feels.
+[[gnu::noinline]] bool ReadStatementShortcut(ParserCursor *cursor, ValueCell *given) {
     TypeKind kind = given->Type->Kind;
-    if ((kind != KindInt && kind != KindChar) || !given->IsAssignable)
+    if (kind != KindInt && kind != KindChar)
+        return HoldsRecords(given) && ReadRecordShortcut(cursor, given);
+    if (!given->IsAssignable)
         return false;
     unsigned char *pos = cursor->Pos;
     auto op = static_cast<TokenCode>(pos[0]);

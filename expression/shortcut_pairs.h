@@ -19,7 +19,9 @@ bool ReadSimplePair(ParserCursor *cursor, int32_t *number);
 // "*" name op b at the cursor, the name's pointer one to an int kind and its target in memory
 // the program owns, b as in a pair: as ReadSimplePair.
 bool ReadTargetPair(ParserCursor *cursor, int32_t *number);
-// The expression statement after the name of an int or char variable, already read and visible
-// as given, where it is its step or its assignment or compound assignment of a pair: run, the
-// cursor left as ReadExpressionShortcut leaves it; false, nothing done, for anything else.
-bool ReadPairStatement(ParserCursor *cursor, ValueCell *given);
+// The expression statement after the name of a variable, already read and visible as given,
+// where it is one of the statement forms tried before the whole shortcut: for an int or char
+// variable its step or its assignment or compound assignment of a pair, for a variable that
+// holds records the copy of a record (shortcut_records.h). Run, the cursor left as
+// ReadExpressionShortcut leaves it; false, nothing done, for anything else.
+bool ReadStatementShortcut(ParserCursor *cursor, ValueCell *given);
