@@ -8,13 +8,14 @@
 // target lies in memory the program owns; the name's variable an assignable int or char. The
 // tokens around a name are looked at before it is looked up, so that other forms cost little,
 // and the cursor is left where the general reader leaves it. The statement entry also takes
-// the copies of records to their reader.
+// the statements of pointers and the copies of records to their readers.
 // Tested by tests/programs/expressions/shortcut_simple, shortcut_macros and with the shortcut.
 #include "expression/shortcut_pairs.h"
 #include <cstdint>
 #include "core/data_access.h"
 #include "expression/integer_operators.h"
 #include "expression/shortcut_grammar.h"
+#include "expression/shortcut_pointers.h"
 #include "expression/shortcut_records.h"
 #include "expression/shortcut_scan.h"
 #include "expression/values.h"
@@ -103,12 +104,16 @@ bool ReadSimplePair(ParserCursor *cursor, int32_t *number) {
     return true;
 }
 
-// Out of line: the statement reader that calls it stays small. The record copies are reached
-// from here rather than from that reader, whose inlining every other statement feels.
+// Out of line: the statement reader that calls it stays small. The pointer statements and the
+// record copies are reached from here rather than from that reader, whose inlining every other
+// statement feels.
 [[gnu::noinline]] bool ReadStatementShortcut(ParserCursor *cursor, ValueCell *given) {
     TypeKind kind = given->Type->Kind;
-    if (kind != KindInt && kind != KindChar)
+    if (kind != KindInt && kind != KindChar) {
+        if (kind == KindPointer)
+            return RunAfterPointerName(cursor, given);
         return HoldsRecords(given) && ReadRecordShortcut(cursor, given);
+    }
     if (!given->IsAssignable)
         return false;
     unsigned char *pos = cursor->Pos;

@@ -21,7 +21,8 @@ bool ReadSimplePair(ParserCursor *cursor, int32_t *number);
 bool ReadTargetPair(ParserCursor *cursor, int32_t *number);
 // The expression statement after the name of a variable, already read and visible as given,
 // where it is one of the statement forms tried before the whole shortcut: for an int or char
-// variable its step or its assignment or compound assignment of a pair, for a variable that
-// holds records the copy of a record (shortcut_records.h). Run, the cursor left as
-// ReadExpressionShortcut leaves it; false, nothing done, for anything else.
+// variable its step or its assignment or compound assignment of a pair, for a pointer its step
+// or assignment (shortcut_pointers.h), for a variable that holds records the copy of a record
+// (shortcut_records.h). Run, the cursor left as ReadExpressionShortcut leaves it; false,
+// nothing done, for anything else.
 bool ReadStatementShortcut(ParserCursor *cursor, ValueCell *given);
