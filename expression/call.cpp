@@ -140,8 +140,10 @@ void SkipCall(ParserCursor *cursor, ExprStackNode **top, SharedString name) {
 // The block a run call takes at its '(': the result cell with its data and its node, the frame
 // mark, the argument array and, for a function with parameters, the first slot. Returns the
 // result cell; the array goes to call->Cells. Its entries are written as the arguments come:
-// a call that runs has written them all.
-ValueCell *OpenCall(ParserCursor *cursor, ExprStackNode **top, TypeDesc *resultType, CallArguments *call) {
+// a call that runs has written them all. In line in CallValue, as are OpenFrame and
+// RunFunctionBody: every call runs each once.
+[[gnu::always_inline]] inline ValueCell *OpenCall(ParserCursor *cursor, ExprStackNode **top, TypeDesc *resultType,
+                                                  CallArguments *call) {
     int resultSize = CellDataSize(resultType);
     int resultBlock = RoundToGranule(VALUE_CELL_SIZE + resultSize);
     int nodeAt = resultBlock;
@@ -165,8 +167,8 @@ ValueCell *OpenCall(ParserCursor *cursor, ExprStackNode **top, TypeDesc *resultT
 }
 
 // A frame for the callee over its arguments, its body cursor copied in, as the running call.
-CallFrame *OpenFrame(ParserCursor *cursor, SharedString name, const ParserCursor *body, ValueCell *result,
-                     ValueCell **arguments, int count) {
+[[gnu::always_inline]] inline CallFrame *OpenFrame(ParserCursor *cursor, SharedString name, const ParserCursor *body,
+                                                   ValueCell *result, ValueCell **arguments, int count) {
     CountRunStep(cursor);
     CallFrame *frame = FramePush(cursor, name);
     CursorCopy(&frame->Body, body);
@@ -176,17 +178,27 @@ CallFrame *OpenFrame(ParserCursor *cursor, SharedString name, const ParserCursor
     return frame;
 }
 
+// The frame's table holds only the parameters before this one: a second of the same name is
+// found among their names without a table search.
+void CheckNewParameter(ParserCursor *body, const FunctionInfo *info, int index) {
+    for (int i = 0; i < index; i++)
+        if (info->ParameterNames[i] == info->ParameterNames[index])
+            ErrorAtCursor(body, "'%s' is already defined", info->ParameterNames[index]);
+}
+
 // Runs an interpreted function's body on a copy of its body cursor, in a frame of its own where
 // the parameters are writable locals over their slots (unnamed ones are not defined).
-void RunFunctionBody(ParserCursor *cursor, SharedString name, FunctionInfo *info, ValueCell *result,
-                     ValueCell **slots, int count) {
+[[gnu::always_inline]] inline void RunFunctionBody(ParserCursor *cursor, SharedString name, FunctionInfo *info,
+                                                   ValueCell *result, ValueCell **slots, int count) {
     if (info->BodyCursor.Pos == nullptr)
         ErrorAtCursor(cursor, "'%s' is undefined", name);
     CallFrame *frame = OpenFrame(cursor, name, &info->BodyCursor, result, slots, count);
     ParserCursor *body = &frame->Body;
     for (int i = 0; i < info->ParameterCount; i++)
-        if (info->ParameterNames[i] != EmptyString)
+        if (info->ParameterNames[i] != EmptyString) {
+            CheckNewParameter(body, info, i);
             FrameBindParameter(body, info->ParameterNames[i], slots[i]);
+        }
     InterpretBlock(body, true, true);  // the body was read whole from its '{' when it was defined
     if (body->CurrentMode == ModeExecute && info->ResultType != &VoidType)
         ErrorAtCursor(body, "no value returned from a function returning %t", info->ResultType);

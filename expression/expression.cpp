@@ -21,6 +21,7 @@
 #include "expression/operator_classes.h"
 #include "expression/operators.h"
 #include "expression/shortcut.h"
+#include "expression/shortcut_calls.h"
 #include "expression/shortcut_pairs.h"
 #include "expression/shortcut_simple.h"
 #include "expression/stack_layout.h"
@@ -518,7 +519,7 @@ bool ExpressionParseAfterName(ParserCursor *cursor, SharedString name, ValueCell
 }
 
 void ExpressionRunAfterName(ParserCursor *cursor, SharedString name, ValueCell *variable) {
-    if (ShortcutApplies(cursor) && ((variable != nullptr && ReadPairStatement(cursor, variable)) ||
+    if (ShortcutApplies(cursor) && ((variable != nullptr && ReadStatementShortcut(cursor, variable)) ||
                                     ReadExpressionShortcut(cursor, name, variable, ShortcutUse::Effect, nullptr,
                                                            nullptr) != ShortcutDeclined))
         return;
@@ -526,6 +527,18 @@ void ExpressionRunAfterName(ParserCursor *cursor, SharedString name, ValueCell *
     if (ReadGeneral(cursor, name, variable, &value) && cursor->CurrentMode == ModeExecute)
         ValuePop(cursor, value);
 }
+
+namespace {
+
+// An int argument or result that begins with a call (return f(n - 1) + f(n - 2)) goes to the
+// call forms at once. Out of line, reached by a jump: the entry below stays small.
+[[gnu::noinline]] ShortcutResult ReadIntegerShortcut(ParserCursor *cursor, ValueCell **result, int32_t *number) {
+    if (BeginsWithCall(cursor->Pos))
+        return ReadCallShortcut(cursor, nullptr, nullptr, ShortcutUse::Integer, result, number);
+    return ReadExpressionShortcut(cursor, nullptr, nullptr, ShortcutUse::Integer, result, number);
+}
+
+}  // namespace
 
 // Conditions and int arguments try the simple chains in their small entry first. Where that
 // declines, the whole shortcut tries them again before its other forms: an entry that skipped
@@ -537,7 +550,7 @@ bool ExpressionParseToInteger(ParserCursor *cursor, ValueCell **result, int32_t 
             *isNumber = true;
             return true;
         }
-        ShortcutResult shortcut = ReadExpressionShortcut(cursor, nullptr, nullptr, ShortcutUse::Integer, result, number);
+        ShortcutResult shortcut = ReadIntegerShortcut(cursor, result, number);
         *isNumber = shortcut == ShortcutNumber;
         if (shortcut != ShortcutDeclined)
             return true;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include "core/shared_strings.h"
 #include "expression/shortcut.h"
+#include "expression/shortcut_grammar.h"
+#include "lexer/token_stream.h"
 
 struct ParserCursor;
 struct ValueCell;
@@ -14,3 +16,10 @@ struct ValueCell;
 // is not of these forms is read on by the general reader from there.
 ShortcutResult ReadCallShortcut(ParserCursor *cursor, SharedString name, ValueCell *given, ShortcutUse use,
                                 ValueCell **result, int32_t *number);
+// An expression whose first token after its line ends is a name with its '(' right behind it:
+// the simple forms stop at that call at once, and the call forms are what reads it.
+inline bool BeginsWithCall(unsigned char *pos) {
+    int16_t lines = 0;
+    pos = PassLineEndsAt(pos, &lines);
+    return pos[0] == TokenIdentifier && pos[TokenWidthOfOrdinary(TokenIdentifier)] == TokenOpenParen;
+}

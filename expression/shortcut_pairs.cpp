@@ -10,13 +10,16 @@
 // and the cursor is left where the general reader leaves it. Where "a op b" or "*" name op b
 // goes on as a longer chain, the simple chain reader takes it on from there, and a statement's
 // value of other operands is the simple forms' (shortcut_simple.h), instead of the whole
-// shortcut's reading it again.
+// shortcut's reading it again. The statement entry also takes the statements of pointers and
+// the copies of records to their readers.
 // Tested by tests/programs/expressions/shortcut_simple, shortcut_macros and with the shortcut.
 #include "expression/shortcut_pairs.h"
 #include <cstdint>
 #include "core/data_access.h"
 #include "expression/integer_operators.h"
 #include "expression/shortcut_grammar.h"
+#include "expression/shortcut_pointers.h"
+#include "expression/shortcut_records.h"
 #include "expression/shortcut_scan.h"
 #include "expression/shortcut_simple.h"
 #include "expression/values.h"
@@ -183,10 +186,17 @@ enum class PairRead : uint8_t {
     }
 }
 
-// Out of line: the statement reader that calls it stays small.
-[[gnu::noinline]] bool ReadPairStatement(ParserCursor *cursor, ValueCell *given) {
+// Out of line: the statement reader that calls it stays small. The pointer statements and the
+// record copies are reached from here rather than from that reader, whose inlining every other
+// statement feels.
+[[gnu::noinline]] bool ReadStatementShortcut(ParserCursor *cursor, ValueCell *given) {
     TypeKind kind = given->Type->Kind;
-    if ((kind != KindInt && kind != KindChar) || !given->IsAssignable)
+    if (kind != KindInt && kind != KindChar) {
+        if (kind == KindPointer)
+            return RunAfterPointerName(cursor, given);
+        return HoldsRecords(given) && ReadRecordShortcut(cursor, given);
+    }
+    if (!given->IsAssignable)
         return false;
     unsigned char *pos = cursor->Pos;
     auto op = static_cast<TokenCode>(pos[0]);

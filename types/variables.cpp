@@ -216,8 +216,6 @@ ValueCell *VarDefine(ParserCursor *cursor, SharedString name, ValueCell *initial
 void FrameBindParameter(ParserCursor *cursor, SharedString name, ValueCell *slot) {
     slot->IsAssignable = true;
     SymbolTable *locals = &TopFrame->Locals;
-    if (TableFind(locals, name) != nullptr)
-        ErrorAtCursor(cursor, "'%s' is already defined", name);
     auto *entry = static_cast<SymbolEntry *>(StackGetUncleared(nullptr, sizeof(SymbolEntry)));
     SymbolEntry **bucket = TableBucketOf(locals, name);
     *entry = SymbolEntry{*bucket, cursor->FileName, static_cast<uint16_t>(cursor->Line),
@@ -285,25 +283,6 @@ unsigned char *PointerTarget(ParserCursor *, ValueCell *pointer, ValueCell **cel
     if (isLValue != nullptr)
         *isLValue = true;
     return LoadPointer(pointer->Data);
-}
-
-// The frame's mark and the frame are one block.
-CallFrame *FramePush(ParserCursor *cursor, SharedString functionName) {
-    auto *block = static_cast<unsigned char *>(StackGetUncleared(cursor, STACK_GRANULE + sizeof(CallFrame)));
-    StackMarkFrameAt(block);
-    auto *frame = new (block + STACK_GRANULE) CallFrame;  // every field is set below or by the caller
-    frame->FunctionName = functionName;
-    frame->ResultSlot = nullptr;
-    frame->Params = nullptr;
-    frame->ParamCount = 0;
-    frame->Locals = SymbolTable{LOCAL_TABLE_SIZE, 0, frame->LocalBuckets};
-    // Copied from empty buckets rather than cleared: the compiler makes a string operation of a
-    // clear this size, which is slow to start.
-    static constexpr SymbolEntry *NoEntries[LOCAL_TABLE_SIZE] = {};
-    std::memcpy(frame->LocalBuckets, NoEntries, sizeof NoEntries);
-    frame->Previous = TopFrame;
-    TopFrame = frame;
-    return frame;
 }
 
 void FramePop(ParserCursor *cursor) {

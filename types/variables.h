@@ -96,7 +96,7 @@ void ValueFree(ValueCell *cell);
 
 ValueCell *VarDefine(ParserCursor *cursor, SharedString name, ValueCell *initialValue, TypeDesc *type, bool writable);
 // Enters a parameter of the newest frame over its slot, which becomes a writable local; the
-// cursor is the body's, where a second parameter of the same name is reported.
+// cursor is the body's, whose place the entry takes. The caller has checked that the name is new.
 void FrameBindParameter(ParserCursor *cursor, SharedString name, ValueCell *slot);
 ValueCell *VarDefineOnce(ParserCursor *cursor, SharedString name, TypeDesc *type, bool isStatic, bool *firstVisit);
 void VarDefineOver(ParserCursor *cursor, const char *name, TypeDesc *type, void *storage, bool writable);
@@ -113,7 +113,25 @@ unsigned char *PointerTarget(ParserCursor *cursor, ValueCell *pointer, ValueCell
 
 // A new frame, with a frame mark of its own below it, as the running call; the caller fills in
 // its body cursor, result slot and arguments. FramePop releases it and everything pushed since.
-CallFrame *FramePush(ParserCursor *cursor, SharedString functionName);
+// In line: every call pushes one.
+inline CallFrame *FramePush(ParserCursor *cursor, SharedString functionName) {
+    auto *block = static_cast<unsigned char *>(StackGetUncleared(cursor, STACK_GRANULE + sizeof(CallFrame)));
+    StackMarkFrameAt(block);
+    auto *frame = new (block + STACK_GRANULE) CallFrame;  // every field is set below or by the caller
+    frame->FunctionName = functionName;
+    frame->ResultSlot = nullptr;
+    frame->Params = nullptr;
+    frame->ParamCount = 0;
+    frame->Locals = SymbolTable{LOCAL_TABLE_SIZE, 0, frame->LocalBuckets};
+    // Copied from empty buckets rather than cleared: the compiler makes a string operation of a
+    // clear this size, which is slow to start.
+    static constexpr SymbolEntry *NoEntries[LOCAL_TABLE_SIZE] = {};
+    std::memcpy(frame->LocalBuckets, NoEntries, sizeof NoEntries);
+    frame->Previous = TopFrame;
+    TopFrame = frame;
+    return frame;
+}
+
 void FramePop(ParserCursor *cursor);
 
 void VariablesInit();

@@ -186,7 +186,7 @@ TEST_F(VariablesTest, FramesLinkAndReleaseTheStack) {
 }
 
 // A parameter is its slot, made writable; its place is the body's, which no declaration in the
-// body has, and a second parameter of the same name is reported there.
+// body has.
 TEST_F(VariablesTest, ParametersAreTheirSlots) {
     ParserCursor body = PlaceCursor("t.c", 4, 9);
     FramePush(&body, InternString("f"));
@@ -197,9 +197,6 @@ TEST_F(VariablesTest, ParametersAreTheirSlots) {
     ParserCursor declaration = PlaceCursor("t.c", 5, 9);
     bool firstVisit;
     EXPECT_EQ(MessageOf([&] { Once(&declaration, "a", false, &firstVisit); }), "t.c:5: 'a' is already defined");
-    ValueCell *second = ValueAllocType(&body, &IntType, false, nullptr, false);
-    EXPECT_EQ(MessageOf([&] { FrameBindParameter(&body, InternString("a"), second); }),
-              "t.c:4: 'a' is already defined");
     FramePop(&body);
 }
 
