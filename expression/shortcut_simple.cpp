@@ -318,6 +318,7 @@ bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *give
     return true;
 }
 
+// Out of line: the pair statements that pass their other values on keep their small frame.
 [[gnu::noinline]] bool ReadSimpleStatement(ParserCursor *cursor, ValueCell *given) {
     TokenScan scan{cursor->Pos, cursor->Line, cursor->Column};
     int32_t value;
