@@ -74,7 +74,14 @@ inline bool IntegerArithmetic(TokenCode op, int32_t b, int32_t t, int32_t *resul
     case TokenCaret: *result = b ^ t; return true;
     case TokenLogicalAnd: *result = b != 0 && t != 0; return true;
     case TokenLogicalOr: *result = b != 0 || t != 0; return true;
-    default: return Comparison(op, b, t, result);
+    // Each comparison with its operator known, so that the two switches fold into one.
+    case TokenEqualEqual: return Comparison(TokenEqualEqual, b, t, result);
+    case TokenNotEqual: return Comparison(TokenNotEqual, b, t, result);
+    case TokenLess: return Comparison(TokenLess, b, t, result);
+    case TokenGreater: return Comparison(TokenGreater, b, t, result);
+    case TokenLessEqual: return Comparison(TokenLessEqual, b, t, result);
+    case TokenGreaterEqual: return Comparison(TokenGreaterEqual, b, t, result);
+    default: return false;
     }
 }
 

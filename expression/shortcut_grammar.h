@@ -14,7 +14,20 @@ static_assert(sizeof ChainLevel == TokenPercent - TokenLogicalOr + 1);
 inline constexpr int LowestLevel = 4;
 
 constexpr bool IsChainOperator(TokenCode token) { return token >= TokenLogicalOr && token <= TokenPercent; }
-inline int LevelOf(TokenCode token) { return ChainLevel[token - TokenLogicalOr]; }
+
+// Indexed by any token code: its precedence where it only computes, 0 for every other token, so
+// that a chain reader stops at a token of lower level without testing its class first.
+struct ChainLevelTable {
+    uint8_t Levels[256];
+};
+constexpr ChainLevelTable MakeChainLevelTable() {
+    ChainLevelTable table{};
+    for (int code = TokenLogicalOr; code <= TokenPercent; code++)
+        table.Levels[code] = ChainLevel[code - TokenLogicalOr];
+    return table;
+}
+inline constexpr ChainLevelTable ChainLevels = MakeChainLevelTable();
+inline int LevelOf(TokenCode token) { return ChainLevels.Levels[token]; }
 
 // Passes the line ends at pos, counting them into *line; the position after them.
 inline unsigned char *PassLineEndsAt(unsigned char *pos, int16_t *line) {

@@ -7,8 +7,11 @@
 // operator one that only computes, all on one line; the pointer one to an int kind whose
 // target lies in memory the program owns; the name's variable an assignable int or char. The
 // tokens around a name are looked at before it is looked up, so that other forms cost little,
-// and the cursor is left where the general reader leaves it. The statement entry also takes
-// the statements of pointers and the copies of records to their readers.
+// and the cursor is left where the general reader leaves it. Where "a op b" or "*" name op b
+// goes on as a longer chain, the simple chain reader takes it on from there, and a statement's
+// value of other operands is the simple forms' (shortcut_simple.h), instead of the whole
+// shortcut's reading it again. The statement entry also takes the statements of pointers and
+// the copies of records to their readers.
 // Tested by tests/programs/expressions/shortcut_simple, shortcut_macros and with the shortcut.
 #include "expression/shortcut_pairs.h"
 #include <cstdint>
@@ -18,6 +21,7 @@
 #include "expression/shortcut_pointers.h"
 #include "expression/shortcut_records.h"
 #include "expression/shortcut_scan.h"
+#include "expression/shortcut_simple.h"
 #include "expression/values.h"
 #include "lexer/token_stream.h"
 #include "types/types.h"
@@ -30,9 +34,10 @@ namespace {
 // token behind it; *column: the column the general reader leaves (after a name the next token's).
 [[gnu::always_inline]] inline bool ReadPairOperand(unsigned char *pos, int32_t *value, unsigned char **after,
                                                    uint8_t *column) {
-    if (pos[0] == TokenIntegerLiteral || pos[0] == TokenCharLiteral) {
-        *value = pos[0] == TokenIntegerLiteral ? LoadInt(pos + 2) : pos[2];
-        *after = pos + TokenWidthOfOrdinary(pos[0]);
+    bool integer = pos[0] == TokenIntegerLiteral;
+    if (integer || pos[0] == TokenCharLiteral) {
+        *value = integer ? LoadInt(pos + 2) : pos[2];
+        *after = pos + (integer ? TokenWidthOfOrdinary(TokenIntegerLiteral) : TokenWidthOfOrdinary(TokenCharLiteral));
         *column = pos[1];
         return true;
     }
@@ -56,52 +61,129 @@ namespace {
     return true;
 }
 
-// "a" or "a op b" at pos, up to a token that ends the expression: its value, with *after and
-// *column as the general reader leaves them.
-[[gnu::always_inline]] inline bool ReadPairAt(unsigned char *pos, int32_t *value, unsigned char **after,
-                                              uint8_t *column) {
-    int32_t right;
+// How far the pair reader gets.
+enum class PairRead : uint8_t {
+    None,    // no pair
+    Whole,   // "a" or "a op b" up to a token that ends the expression
+    Longer,  // "a op b" and another operator that only computes after it
+};
+
+// "a" or "a op b" at pos: Whole with its value, *after and *column as the general reader leaves
+// them; Longer with *value a, *op, *right b and *after on the next operator, *column b's.
+[[gnu::always_inline]] inline PairRead ReadPairAt(unsigned char *pos, int32_t *value, TokenCode *op, int32_t *right,
+                                                  unsigned char **after, uint8_t *column) {
     if (!ReadPairOperand(pos, value, after, column))
+        return PairRead::None;
+    *op = static_cast<TokenCode>((*after)[0]);
+    if (EndsExpression(*op))
+        return PairRead::Whole;
+    if (!IsChainOperator(*op) || !ReadPairOperand(*after + TokenWidthOfOrdinary(TokenPlus), right, after, column))
+        return PairRead::None;  // every operator as wide as "+"
+    auto next = static_cast<TokenCode>((*after)[0]);
+    if (!EndsExpression(next))
+        return IsChainOperator(next) ? PairRead::Longer : PairRead::None;
+    return IntegerArithmetic(*op, *value, *right, value) ? PairRead::Whole : PairRead::None;
+}
+
+// The rest of a longer chain after a pair's start "a op b" at the cursor (the value *number op
+// right, the pair's end at after, with the column the general reader leaves there): its value,
+// the cursor left behind it.
+[[gnu::always_inline]] inline bool ReadChainOn(ParserCursor *cursor, TokenCode op, int32_t right, unsigned char *after,
+                                               uint8_t column, int32_t *number) {
+    TokenScan scan{after, cursor->Line, column};
+    if (!ReadSimpleChain(&scan, *number, op, right, static_cast<TokenCode>(after[0]), number))
         return false;
-    auto op = static_cast<TokenCode>((*after)[0]);
-    return EndsExpression(op) ||
-           (IsChainOperator(op) && ReadPairOperand(*after + TokenWidthOfOrdinary(op), &right, after, column) &&
-            EndsExpression(static_cast<TokenCode>((*after)[0])) && IntegerArithmetic(op, *value, right, value));
+    cursor->Pos = scan.Pos;
+    cursor->Line = scan.Line;
+    cursor->Column = scan.Column;
+    return true;
+}
+
+// The same out of line, for the readers that keep no frame.
+[[gnu::noinline]] bool ReadChainAfterPair(ParserCursor *cursor, TokenCode op, int32_t right, unsigned char *after,
+                                          uint8_t column, int32_t *number) {
+    return ReadChainOn(cursor, op, right, after, column, number);
+}
+
+// The assignment or compound assignment to the int or char variable given (the cursor on its
+// operator) of a value that goes on as a longer chain after its start "a op b": run, the cursor
+// left behind it. Out of line, reading the pair again: the pair statements keep their small
+// frame.
+[[gnu::noinline]] bool RunChainAssignment(ParserCursor *cursor, ValueCell *given) {
+    auto assign = static_cast<TokenCode>(cursor->Pos[0]);
+    int32_t first;
+    TokenCode op;
+    int32_t right;
+    unsigned char *after;
+    uint8_t column;
+    // Every assignment operator is as wide as "=".
+    ReadPairAt(cursor->Pos + TokenWidthOfOrdinary(TokenAssign), &first, &op, &right, &after, &column);
+    TokenScan scan{after, cursor->Line, column};
+    int32_t value;
+    if (!ReadSimpleChain(&scan, first, op, right, static_cast<TokenCode>(after[0]), &value) ||
+        (assign != TokenAssign && !IntegerArithmetic(CompoundArithmetic(assign), IntegerOperand(given), value, &value)))
+        return false;
+    StoreIntegerValue(given, value);
+    cursor->Pos = scan.Pos;
+    cursor->Line = scan.Line;
+    cursor->Column = scan.Column;
+    return true;
 }
 
 }  // namespace
 
-// Out of line: the chain reader that tries it first keeps a small frame.
+// "*" name op b at the cursor, the name's pointer one to an int kind and its target in memory
+// the program owns, b as in a pair: as ReadSimpleNumber, a longer chain read on from there;
+// any other form is ReadSimpleChainNumber's. Out of line: ReadSimpleNumber keeps its small
+// frame.
 [[gnu::noinline]] bool ReadTargetPair(ParserCursor *cursor, int32_t *number) {
-    unsigned char *star = cursor->Pos;
-    unsigned char *name = star + TokenWidthOfOrdinary(TokenStar);
-    if (star[0] != TokenStar || name[0] != TokenIdentifier)
-        return false;
+    unsigned char *name = cursor->Pos + TokenWidthOfOrdinary(TokenStar);
+    if (name[0] != TokenIdentifier)
+        return ReadSimpleChainNumber(cursor, number);
     unsigned char *after = name + TokenWidthOfOrdinary(TokenIdentifier);
     auto op = static_cast<TokenCode>(after[0]);
     ValueCell *pointer;
     ValueCell target;
     int32_t right;
     uint8_t column;
-    if (!IsChainOperator(op) || !ReadPairOperand(after + TokenWidthOfOrdinary(op), &right, &after, &column) ||
-        !EndsExpression(static_cast<TokenCode>(after[0])) || (pointer = VisibleValue(NameInToken(name + 2))) == nullptr ||
-        !SetTargetCell(&target, pointer) || !IntegerArithmetic(op, IntegerOperand(&target), right, number))
-        return false;
+    if (!IsChainOperator(op) || !ReadPairOperand(after + TokenWidthOfOrdinary(TokenPlus), &right, &after, &column))
+        return ReadSimpleChainNumber(cursor, number);  // every operator as wide as "+"
+    bool ends = EndsExpression(static_cast<TokenCode>(after[0]));
+    if ((!ends && !IsChainOperator(static_cast<TokenCode>(after[0]))) ||
+        (pointer = VisibleValue(NameInToken(name + 2))) == nullptr || !SetTargetCell(&target, pointer))
+        return ReadSimpleChainNumber(cursor, number);
+    int32_t left = IntegerOperand(&target);
+    if (!ends) {  // where the chain reader declines, so would a reading from the start
+        *number = left;
+        return ReadChainOn(cursor, op, right, after, column, number);
+    }
+    if (!IntegerArithmetic(op, left, right, number))
+        return false;  // a division by zero, the general reader's to report
     cursor->Pos = after;
     cursor->Column = column;
     return true;
 }
 
-bool ReadSimplePair(ParserCursor *cursor, int32_t *number) {
+// Out of line: the statements that read conditions keep a small frame, and each form it passes
+// on is taken by a call in its place.
+[[gnu::noinline]] bool ReadSimpleNumber(ParserCursor *cursor, int32_t *number) {
     int32_t value;
+    TokenCode op;
+    int32_t right;
     unsigned char *after;
     uint8_t column;
-    if (!ReadPairAt(cursor->Pos, &value, &after, &column))
-        return false;
-    cursor->Pos = after;
-    cursor->Column = column;
-    *number = value;
-    return true;
+    switch (ReadPairAt(cursor->Pos, &value, &op, &right, &after, &column)) {
+    case PairRead::Whole:
+        cursor->Pos = after;
+        cursor->Column = column;
+        *number = value;
+        return true;
+    case PairRead::Longer:  // where the chain reader declines, so would a reading from the start
+        *number = value;
+        return ReadChainAfterPair(cursor, op, right, after, column, number);
+    default:
+        return cursor->Pos[0] == TokenStar ? ReadTargetPair(cursor, number) : ReadSimpleChainNumber(cursor, number);
+    }
 }
 
 // Out of line: the statement reader that calls it stays small. The pointer statements and the
@@ -119,6 +201,8 @@ bool ReadSimplePair(ParserCursor *cursor, int32_t *number) {
     unsigned char *pos = cursor->Pos;
     auto op = static_cast<TokenCode>(pos[0]);
     int32_t value;
+    TokenCode chainOp;
+    int32_t right;
     unsigned char *after;
     uint8_t column;
     if (IsStepToken(op)) {
@@ -127,10 +211,14 @@ bool ReadSimplePair(ParserCursor *cursor, int32_t *number) {
         if (!EndsExpression(static_cast<TokenCode>(after[0])))
             return false;
         value = WrapAdd(IntegerOperand(given), StepOf(op));
-    } else if (!IsAssignmentToken(op) || !ReadPairAt(pos + TokenWidthOfOrdinary(op), &value, &after, &column) ||
-               (op != TokenAssign &&
-                !IntegerArithmetic(CompoundArithmetic(op), IntegerOperand(given), value, &value))) {
+    } else if (!IsAssignmentToken(op)) {
         return false;
+    } else {
+        PairRead read = ReadPairAt(pos + TokenWidthOfOrdinary(op), &value, &chainOp, &right, &after, &column);
+        if (read != PairRead::Whole)  // a longer value, or one of other operands
+            return read == PairRead::Longer ? RunChainAssignment(cursor, given) : ReadSimpleStatement(cursor, given);
+        if (op != TokenAssign && !IntegerArithmetic(CompoundArithmetic(op), IntegerOperand(given), value, &value))
+            return false;
     }
     StoreIntegerValue(given, value);  // what the assignment does to an assignable int or char
     cursor->Pos = after;

@@ -1,6 +1,6 @@
 // The simple forms of the expression shortcut, tried before its reader: at an expression's start
-// a chain "a { op b }" of up to six operands, after a given assignable int-kind name or element
-// its assignment, compound assignment or step of such a chain. Operands are int-kind variables,
+// a chain "a { op b }", after a given assignable int-kind name or element its assignment,
+// compound assignment or step of such a chain. Operands are int-kind variables,
 // int and char literals, literal macros, elements of int-kind arrays inside their length,
 // other int-kind parts of variables (elements and members, shortcut_members.h), targets of
 // pointers to int kinds and bracketed chains; the operators only compute. Where a cell is
@@ -29,6 +29,9 @@ namespace {
 
 // Deeper indexes are left to the shortcut's reader.
 constexpr int MaxIndexDepth = 3;
+
+// The levels an operator of a chain can have.
+constexpr int ChainLevelCount = ChainLevel[TokenPercent - TokenLogicalOr] - LowestLevel + 1;
 
 bool ReadSimpleBracket(TokenScan *scan, unsigned char *open, int32_t *number, ValueCell **variable, bool *unconverted);
 
@@ -106,71 +109,27 @@ bool ReadSimpleOtherOperand(TokenScan *scan, unsigned char *pos, int32_t *number
         *number = IntegerOperand(&element);
         return true;
     }
-    *unconverted = pos[0] == TokenCharLiteral;
-    if (pos[0] == TokenIntegerLiteral || pos[0] == TokenCharLiteral) {
-        *number = pos[0] == TokenIntegerLiteral ? LoadInt(pos + 2) : pos[2];
+    bool integer = pos[0] == TokenIntegerLiteral;
+    if (integer || pos[0] == TokenCharLiteral) {
+        *unconverted = !integer;
+        *number = integer ? LoadInt(pos + 2) : pos[2];
         scan->Column = pos[1];
-        scan->Pos = pos + TokenWidthOfOrdinary(pos[0]);
+        scan->Pos = pos + (integer ? TokenWidthOfOrdinary(TokenIntegerLiteral) : TokenWidthOfOrdinary(TokenCharLiteral));
         return true;
     }
     return ReadSimpleOtherOperand(scan, pos, number, variable, unconverted);
 }
 
-// Longer chains are left to the shortcut's reader.
-constexpr int MaxChainOperands = 6;
-
-// Operands and pending operators of a chain, applied by precedence, left to right.
-struct SimpleChain {
-    int32_t Values[MaxChainOperands];
-    TokenCode Operators[MaxChainOperands];
-    int ValueCount = 0;
-    int OperatorCount = 0;
-
-    // False for a division or remainder by zero: the general reader decides whether it is
-    // evaluated at all ("&&" and "||") and reports it.
-    bool ApplyDownTo(int level) {
-        while (OperatorCount > 0 && LevelOf(Operators[OperatorCount - 1]) >= level) {
-            TokenCode op = Operators[--OperatorCount];
-            int32_t right = Values[--ValueCount];
-            if (!IntegerArithmetic(op, Values[ValueCount - 1], right, &Values[ValueCount - 1]))
-                return false;
-        }
-        return true;
-    }
-};
-
 // Takes the operator the scan stands on and the operand after it; *next is the token after that.
-[[gnu::always_inline]] inline bool ReadSimpleStep(TokenScan *scan, TokenCode op, int32_t *operand, TokenCode *next) {
+[[gnu::always_inline]] inline bool ReadSimpleStep(TokenScan *scan, int32_t *operand, TokenCode *next) {
     scan->Pos = PassLineEndsAt(scan->Pos, &scan->Line);
     scan->Column = scan->Pos[1];
-    scan->Pos += TokenWidthOfOrdinary(op);
+    scan->Pos += TokenWidthOfOrdinary(TokenPlus);  // as wide as every operator
     ValueCell *variable;
     bool unconverted;
     if (!ReadSimpleOperand(scan, operand, &variable, &unconverted))
         return false;
     *next = NextTokenOf(scan);
-    return true;
-}
-
-// The rest of a chain of three operands or more: the first two and the operator between them
-// are read, the scan stands on the next operator.
-bool ReadSimpleChain(TokenScan *scan, int32_t first, TokenCode firstOp, int32_t second, TokenCode op, int32_t *value) {
-    SimpleChain chain;
-    chain.Values[0] = first;
-    chain.Operators[0] = firstOp;
-    chain.Values[1] = second;
-    chain.ValueCount = 2;
-    chain.OperatorCount = 1;
-    do {
-        if (!IsChainOperator(op) || chain.ValueCount == MaxChainOperands || !chain.ApplyDownTo(LevelOf(op)))
-            return false;
-        chain.Operators[chain.OperatorCount++] = op;
-        if (!ReadSimpleStep(scan, op, &chain.Values[chain.ValueCount++], &op))
-            return false;
-    } while (!EndsExpression(op));
-    if (!chain.ApplyDownTo(0))
-        return false;
-    *value = chain.Values[0];
     return true;
 }
 
@@ -186,7 +145,7 @@ bool ReadSimpleChain(TokenScan *scan, int32_t first, TokenCode firstOp, int32_t 
     *unconverted = false;
     int32_t right;
     TokenCode next;
-    if (!IsChainOperator(op) || !ReadSimpleStep(scan, op, &right, &next))
+    if (!IsChainOperator(op) || !ReadSimpleStep(scan, &right, &next))
         return false;
     if (!EndsExpression(next))
         return ReadSimpleChain(scan, *value, op, right, next, value);
@@ -200,6 +159,38 @@ bool ReadSimpleChain(TokenScan *scan, int32_t first, TokenCode firstOp, int32_t 
 }
 
 }  // namespace
+
+// The operands that wait for their right side, with its operator, are held by rising level, so
+// that a token of a level no higher applies those of its level and above first: the operators
+// are applied by precedence, left to right. False for a division or remainder by zero: the
+// general reader decides whether it is evaluated at all ("&&" and "||") and reports it.
+bool ReadSimpleChain(TokenScan *scan, int32_t first, TokenCode op, int32_t second, TokenCode next, int32_t *value) {
+    struct Pending {
+        int32_t Left;
+        TokenCode Op;
+        int Level;
+    };
+    // Under the operands, a mark of a level below every token's.
+    Pending pending[1 + ChainLevelCount];
+    pending[0].Level = -1;
+    pending[1] = {first, op, LevelOf(op)};
+    Pending *top = &pending[1];
+    int32_t right = second;
+    for (;;) {
+        int level = LevelOf(next);
+        for (; top->Level >= level; top--) {
+            if (!IntegerArithmetic(top->Op, top->Left, right, &right))
+                return false;
+        }
+        if (level == 0)
+            break;
+        *++top = {right, next, level};
+        if (!ReadSimpleStep(scan, &right, &next))
+            return false;
+    }
+    *value = right;
+    return EndsExpression(next);
+}
 
 bool ReadSimpleElement(TokenScan *scan, ValueCell *array, ValueCell *element) {
     if (scan->Pos[0] != TokenOpenSquare || scan->Depth >= MaxIndexDepth)
@@ -225,7 +216,8 @@ namespace {
 
 // After an assignable int-kind name: "=" or a compound assignment and a simple value, or a
 // postfix "++" or "--"; the number the assignment gives.
-bool ReadSimpleAssignment(TokenScan *scan, ParserCursor *cursor, ValueCell *destination, int32_t *value) {
+[[gnu::always_inline]] inline bool ReadSimpleAssignment(TokenScan *scan, ParserCursor *cursor, ValueCell *destination,
+                                                        int32_t *value) {
     unsigned char *pos = PassLineEndsAt(scan->Pos, &scan->Line);
     auto op = static_cast<TokenCode>(pos[0]);
     bool step = IsStepToken(op);
@@ -326,12 +318,20 @@ bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *give
     return true;
 }
 
-namespace {
+// Out of line: the pair statements that pass their other values on keep their small frame.
+[[gnu::noinline]] bool ReadSimpleStatement(ParserCursor *cursor, ValueCell *given) {
+    TokenScan scan{cursor->Pos, cursor->Line, cursor->Column};
+    int32_t value;
+    if (!ReadSimpleAssignment(&scan, cursor, given, &value))
+        return false;
+    cursor->Pos = scan.Pos;
+    cursor->Line = scan.Line;
+    cursor->Column = scan.Column;
+    return true;
+}
 
 // Out of line: the pairs are taken before its frame is set up.
 [[gnu::noinline]] bool ReadSimpleChainNumber(ParserCursor *cursor, int32_t *number) {
-    if (cursor->Pos[0] == TokenStar && ReadTargetPair(cursor, number))
-        return true;
     TokenScan scan{cursor->Pos, cursor->Line, cursor->Column};
     ValueCell *variable;
     bool unconverted;  // a number's kind does not matter
@@ -341,13 +341,6 @@ namespace {
     cursor->Line = scan.Line;
     cursor->Column = scan.Column;
     return true;
-}
-
-}  // namespace
-
-// Out of line: the statements that read conditions keep a small frame.
-[[gnu::noinline]] bool ReadSimpleNumber(ParserCursor *cursor, int32_t *number) {
-    return ReadSimplePair(cursor, number) || ReadSimpleChainNumber(cursor, number);
 }
 
 bool ReadSimpleIndex(unsigned char **pos, int16_t *line, uint8_t *column, ValueCell *array, ValueCell *element) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include "core/shared_strings.h"
 #include "expression/shortcut.h"
+#include "lexer/tokens.h"
 
 struct ParserCursor;
 struct TokenScan;
@@ -16,10 +17,17 @@ struct ValueCell;
 bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *given, ShortcutUse use,
                         ShortcutResult *outcome, ValueCell **result, int32_t *number);
 // The expression at the cursor where it is a simple chain, for a use that reads it as an int
-// (ShortcutUse::Number or Integer), as conditions and int arguments mostly are: its value, the
-// cursor left as ReadExpressionShortcut leaves it; false, nothing done, for anything else. Its
-// commonest case, a pair (shortcut_pairs.h), is read first.
-bool ReadSimpleNumber(ParserCursor *cursor, int32_t *number);
+// (ShortcutUse::Number or Integer): its value, the cursor left as ReadExpressionShortcut leaves
+// it; false, nothing done, for anything else. What ReadSimpleNumber (shortcut_pairs.h) leaves.
+bool ReadSimpleChainNumber(ParserCursor *cursor, int32_t *number);
+// The rest of a chain of three operands or more, "first op second" read and the scan before
+// next, the token after them: its value, the scan left where the general reader leaves it;
+// false for anything else. For the readers that find a longer chain after the start of a pair.
+bool ReadSimpleChain(TokenScan *scan, int32_t first, TokenCode op, int32_t second, TokenCode next, int32_t *value);
+// The expression statement after the name of an assignable int-kind variable, already read and
+// visible as given, where it is its step, assignment or compound assignment of a simple value:
+// run, the cursor left as ReadExpressionShortcut leaves it; false, nothing done, for anything else.
+bool ReadSimpleStatement(ParserCursor *cursor, ValueCell *given);
 // array "[" chain "]", the scan on the '[', where the chain is one of the simple int forms and
 // the index lies inside the array's length: the element as a cell over the array's storage
 // (assignable where the array is, no access check can fail), the scan left behind the ']';
