@@ -199,7 +199,7 @@ void CheckNewParameter(ParserCursor *body, const FunctionInfo *info, int index) 
             CheckNewParameter(body, info, i);
             FrameBindParameter(body, info->ParameterNames[i], slots[i]);
         }
-    InterpretBlock(body, true, true);  // the body was read whole from its '{' when it was defined
+    InterpretFunctionBody(body);  // the body was read whole from its '{' when it was defined
     if (body->CurrentMode == ModeExecute && info->ResultType != &VoidType)
         ErrorAtCursor(body, "no value returned from a function returning %t", info->ResultType);
     if (body->CurrentMode == ModeGoto)
