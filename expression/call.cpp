@@ -98,8 +98,8 @@ ValueCell *NewSlot(ParserCursor *cursor, TypeDesc *type) {
 
 // argument-list: [expression { "," expression }] ")"   (after the '('); returns the count.
 // A place without an expression reads one token and goes on, so "f(,1)" has one argument; the
-// end of the tokens stops the list.
-int ReadArguments(ParserCursor *cursor, CallArguments *call) {
+// end of the tokens stops the list. In line: a call's argument record then stays in registers.
+[[gnu::always_inline]] inline int ReadArguments(ParserCursor *cursor, CallArguments *call) {
     int count = 0;
     while (true) {
         if (call->SlotTypes != nullptr && count < call->Declared && count == call->Slots)
