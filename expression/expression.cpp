@@ -558,12 +558,10 @@ bool ExpressionParseToInteger(ParserCursor *cursor, ValueCell **result, int32_t 
     return ReadGeneral(cursor, nullptr, nullptr, result);
 }
 
-int32_t ParseIntegerExpression(ParserCursor *cursor) {
+int32_t ParseIntegerOtherwise(ParserCursor *cursor) {
     ValueCell *value = nullptr;
     int32_t number = 0;
     bool applies = ShortcutApplies(cursor);
-    if (applies && ReadSimpleNumber(cursor, &number))
-        return number;
     ShortcutResult shortcut =
         applies ? ReadExpressionShortcut(cursor, nullptr, nullptr, ShortcutUse::Number, &value, &number)
                 : ShortcutDeclined;

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 #include "core/shared_strings.h"
+#include "expression/shortcut_simple.h"
+#include "lexer/token_stream.h"
 #include "lexer/tokens.h"
 
 struct ParserCursor;
@@ -30,7 +32,16 @@ bool ExpressionParseAfterName(ParserCursor *cursor, SharedString name, ValueCell
 // An expression statement's expression (name as for ExpressionParseAfterName, or null): run
 // for its effects, nothing left on the stack.
 void ExpressionRunAfterName(ParserCursor *cursor, SharedString name, ValueCell *variable);
-int32_t ParseIntegerExpression(ParserCursor *cursor);
+// ParseIntegerExpression where the simple chains do not read the expression.
+int32_t ParseIntegerOtherwise(ParserCursor *cursor);
+// An int-valued expression (a condition, an array count, a case value): its value, 0 outside
+// execution. Conditions are read on every pass: the simple chains are tried here in line.
+inline int32_t ParseIntegerExpression(ParserCursor *cursor) {
+    int32_t number;
+    if (cursor->CurrentMode == ModeExecute && !cursor->ReadsSlowly && ReadSimpleNumber(cursor, &number))
+        return number;
+    return ParseIntegerOtherwise(cursor);
+}
 // ExpressionParse for a place that takes an int (an int parameter's argument): where the value
 // is of an int kind it may come as *number with nothing left on the stack (*isNumber).
 bool ExpressionParseToInteger(ParserCursor *cursor, ValueCell **result, int32_t *number, bool *isNumber);
