@@ -98,8 +98,8 @@ ValueCell *NewSlot(ParserCursor *cursor, TypeDesc *type) {
 
 // argument-list: [expression { "," expression }] ")"   (after the '('); returns the count.
 // A place without an expression reads one token and goes on, so "f(,1)" has one argument; the
-// end of the tokens stops the list.
-int ReadArguments(ParserCursor *cursor, CallArguments *call) {
+// end of the tokens stops the list. In line: a call's argument record then stays in registers.
+[[gnu::always_inline]] inline int ReadArguments(ParserCursor *cursor, CallArguments *call) {
     int count = 0;
     while (true) {
         if (call->SlotTypes != nullptr && count < call->Declared && count == call->Slots)
@@ -199,7 +199,7 @@ void CheckNewParameter(ParserCursor *body, const FunctionInfo *info, int index) 
             CheckNewParameter(body, info, i);
             FrameBindParameter(body, info->ParameterNames[i], slots[i]);
         }
-    InterpretBlock(body, true, true);  // the body was read whole from its '{' when it was defined
+    InterpretFunctionBody(body);  // the body was read whole from its '{' when it was defined
     if (body->CurrentMode == ModeExecute && info->ResultType != &VoidType)
         ErrorAtCursor(body, "no value returned from a function returning %t", info->ResultType);
     if (body->CurrentMode == ModeGoto)

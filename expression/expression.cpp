@@ -540,16 +540,12 @@ namespace {
 
 }  // namespace
 
-// Conditions and int arguments try the simple chains in their small entry first. Where that
-// declines, the whole shortcut tries them again before its other forms: an entry that skipped
-// them measured slower, through what it did to the compiler's inlining.
-bool ExpressionParseToInteger(ParserCursor *cursor, ValueCell **result, int32_t *number, bool *isNumber) {
+// Where the simple chains declined in line, the whole shortcut tries them again before its
+// other forms: an entry that skipped them measured slower, through what it did to the compiler's
+// inlining.
+bool ExpressionParseToIntegerOtherwise(ParserCursor *cursor, ValueCell **result, int32_t *number, bool *isNumber) {
     *isNumber = false;
     if (ShortcutApplies(cursor)) {
-        if (ReadSimpleNumber(cursor, number)) {
-            *isNumber = true;
-            return true;
-        }
         ShortcutResult shortcut = ReadIntegerShortcut(cursor, result, number);
         *isNumber = shortcut == ShortcutNumber;
         if (shortcut != ShortcutDeclined)
@@ -558,12 +554,10 @@ bool ExpressionParseToInteger(ParserCursor *cursor, ValueCell **result, int32_t 
     return ReadGeneral(cursor, nullptr, nullptr, result);
 }
 
-int32_t ParseIntegerExpression(ParserCursor *cursor) {
+int32_t ParseIntegerExpressionOtherwise(ParserCursor *cursor) {
     ValueCell *value = nullptr;
     int32_t number = 0;
     bool applies = ShortcutApplies(cursor);
-    if (applies && ReadSimpleNumber(cursor, &number))
-        return number;
     ShortcutResult shortcut =
         applies ? ReadExpressionShortcut(cursor, nullptr, nullptr, ShortcutUse::Number, &value, &number)
                 : ShortcutDeclined;

@@ -3,6 +3,9 @@
 #pragma once
 #include <cstdint>
 #include "core/shared_strings.h"
+#include "expression/shortcut_calls.h"
+#include "expression/shortcut_pairs.h"
+#include "lexer/token_stream.h"
 #include "lexer/tokens.h"
 
 struct ParserCursor;
@@ -30,10 +33,30 @@ bool ExpressionParseAfterName(ParserCursor *cursor, SharedString name, ValueCell
 // An expression statement's expression (name as for ExpressionParseAfterName, or null): run
 // for its effects, nothing left on the stack.
 void ExpressionRunAfterName(ParserCursor *cursor, SharedString name, ValueCell *variable);
-int32_t ParseIntegerExpression(ParserCursor *cursor);
-// ExpressionParse for a place that takes an int (an int parameter's argument): where the value
-// is of an int kind it may come as *number with nothing left on the stack (*isNumber).
-bool ExpressionParseToInteger(ParserCursor *cursor, ValueCell **result, int32_t *number, bool *isNumber);
+// ParseIntegerExpression where the simple chains do not read the expression.
+int32_t ParseIntegerExpressionOtherwise(ParserCursor *cursor);
+// An int-valued expression (a condition, an array count, a case value): its value, 0 outside
+// execution. Conditions are read on every pass: the simple chains are tried here in line.
+inline int32_t ParseIntegerExpression(ParserCursor *cursor) {
+    int32_t number;
+    if (cursor->CurrentMode == ModeExecute && !cursor->ReadsSlowly && ReadSimpleNumber(cursor, &number))
+        return number;
+    return ParseIntegerExpressionOtherwise(cursor);
+}
+// ExpressionParseToInteger where the simple chains do not read the expression.
+bool ExpressionParseToIntegerOtherwise(ParserCursor *cursor, ValueCell **result, int32_t *number, bool *isNumber);
+// ExpressionParse for a place that takes an int (an int parameter's argument, a result): where
+// the value is of an int kind it may come as *number with nothing left on the stack (*isNumber).
+// The simple chains are tried here in line, as for ParseIntegerExpression, but not where the
+// expression begins with a call (return f(n - 1) + f(n - 2)), at which they stop at once.
+inline bool ExpressionParseToInteger(ParserCursor *cursor, ValueCell **result, int32_t *number, bool *isNumber) {
+    if (cursor->CurrentMode == ModeExecute && !cursor->ReadsSlowly && !BeginsWithCall(cursor->Pos) &&
+        ReadSimpleNumber(cursor, number)) {
+        *isNumber = true;
+        return true;
+    }
+    return ExpressionParseToIntegerOtherwise(cursor, result, number, isNumber);
+}
 // The rest of an expression whose start, read outside brackets in execution mode, the caller
 // has put on the stack from stackAtEntry up as this reader would (top, with an operand to come
 // where operandExpected), the cursor where this reader would stand: read on from there; true

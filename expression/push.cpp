@@ -121,8 +121,11 @@ void SettleResult(ExprStackNode **top, void *operandBase) {
     *top = moved;
 }
 
+// Stack addresses are granule-aligned, so this is the pop of all above base, without its sums.
 void ReleaseStackFrom(void *base) {
-    StackPop(base, static_cast<int>(Pool.HeapStackTop - static_cast<unsigned char *>(base)));
+    auto *mark = static_cast<unsigned char *>(base);
+    if (mark >= Pool.PoolBase && mark <= Pool.HeapStackTop)
+        Pool.HeapStackTop = mark;
 }
 
 bool PartIsCopied(const StoragePart &part) { return part.Container != nullptr && part.Container->DataOnStack; }

@@ -71,7 +71,7 @@ int32_t NumberOf(const ChainOperand &operand) {
 
 // Applies the pending operators of level and above; false for a division or remainder by zero,
 // the operator and its operands left in place.
-bool ApplyDownTo(CallChain *chain, int level) {
+[[gnu::always_inline]] inline bool ApplyDownTo(CallChain *chain, int level) {
     while (chain->OperatorCount > 0 && LevelOf(chain->Operators[chain->OperatorCount - 1].Token) >= level) {
         int32_t value;
         if (!IntegerArithmetic(chain->Operators[chain->OperatorCount - 1].Token,

@@ -191,6 +191,11 @@ bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel) {
     return true;
 }
 
+bool RestOfBlockPassesAtOnce(const ParserCursor *cursor, const CursorPlace &blockStart) {
+    return cursor->ReadBefore && !cursor->ReadsSlowly &&
+           (StretchAt(blockStart.Pos - BRACE_TOKEN_BYTES, ToBlockEnd).Flags & StretchPassable);
+}
+
 bool PassRestOfBlock(ParserCursor *cursor, const CursorPlace &blockStart) {
     if (!cursor->ReadBefore || cursor->ReadsSlowly)
         return false;

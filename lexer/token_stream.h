@@ -273,6 +273,9 @@ bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel);
 // (blockStart: where it stood right behind it): one jump to the '}' where the '{' record allows
 // it, leaving the cursor as the scan would.
 bool PassRestOfBlock(ParserCursor *cursor, const CursorPlace &blockStart);
+// Whether PassRestOfBlock passes the rest of that block with no token read: the tokens were read
+// before and the '{' record allows the jump.
+bool RestOfBlockPassesAtOnce(const ParserCursor *cursor, const CursorPlace &blockStart);
 // In tokens read before, passes the statement at the cursor as parsing it in ModeSkip would: a
 // block at once to its '}' where its record allows it, or a statement of ordinary tokens (no
 // brace, label, compound word, directive or declaration) up to its ';'. declares: whether a

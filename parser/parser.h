@@ -31,4 +31,7 @@ void KeepUntilShutdown(ValueCell *value);
 StatementResult InterpretStatement(ParserCursor *cursor, bool checkSemicolon);
 StatementResult InterpretStatementIf(ParserCursor *cursor, bool condition, bool checkSemicolon);
 ExecMode InterpretBlock(ParserCursor *cursor, bool absorbOpenBrace, bool condition);
+// A function's body in ModeExecute, the cursor on its '{', read until it ends or returns: a cursor
+// dropped after the call, which may not stand behind the '}' after a return.
+void InterpretFunctionBody(ParserCursor *body);
 void InterpretFor(ParserCursor *cursor);

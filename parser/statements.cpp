@@ -24,14 +24,21 @@ namespace {
 // cannot take effect in the cursor's mode are passed without being read: they can report
 // nothing new. Outside execution and a label search the rest of the block (blockStart: behind
 // its '{') is only parsed; a case search passes the simple statements up to the next label.
-void PassStatementsWithoutEffect(ParserCursor *cursor, const CursorPlace &blockStart) {
+// True where a function's whole body (wholeBody) ends here: after a return, where the rest of
+// it passes in one jump, which has no effect, and nothing reads the body's cursor once its call
+// is done.
+template <bool WholeBody>
+bool PassStatementsWithoutEffect(ParserCursor *cursor, const CursorPlace &blockStart) {
     ExecMode mode = cursor->CurrentMode;
     if (mode == ModeExecute || mode == ModeGoto) [[likely]]
-        return;
+        return false;
+    if (WholeBody && mode == ModeReturn && RestOfBlockPassesAtOnce(cursor, blockStart))
+        return true;
     if (mode == ModeCaseSearch)
         PassBlockStatements(cursor, true);
     else
         PassRestOfBlock(cursor, blockStart);
+    return false;
 }
 
 // Reads a '}' of a text that comes next, the line ends before it passed: the commonest end of
@@ -45,11 +52,14 @@ bool TakeCloseBrace(ParserCursor *cursor) {
     return true;
 }
 
-// The statements of a block and its '}', the '{' read.
+// The statements of a block and its '}', the '{' read; of a function's whole body (wholeBody),
+// up to a return.
+template <bool WholeBody>
 StatementResult ReadBlockBody(ParserCursor *cursor) {
     CursorPlace start = CursorPlaceOf(cursor);
     for (;;) {
-        PassStatementsWithoutEffect(cursor, start);
+        if (PassStatementsWithoutEffect<WholeBody>(cursor, start))
+            return StatementParsed;
         if (TakeCloseBrace(cursor))
             return StatementParsed;
         if (InterpretStatement(cursor, true) != StatementParsed) {
@@ -116,7 +126,7 @@ StatementResult TypedefStatement(ParserCursor *cursor, CursorPlace, TokenCode, b
 }
 
 // A block as a statement: in ModeSkip its statements leave the mode as it is.
-StatementResult BlockStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool) { return ReadBlockBody(cursor); }
+StatementResult BlockStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool) { return ReadBlockBody<false>(cursor); }
 
 // if-statement: "if" "(" expression ")" statement ["else" statement]
 // Outside ModeExecute the condition reads as 0: the then-part is skipped and a search for a
@@ -309,8 +319,13 @@ ExecMode InterpretBlock(ParserCursor *cursor, bool absorbOpenBrace, bool conditi
     bool skipped = saved == ModeSkip || !condition;
     if (skipped)
         cursor->CurrentMode = ModeSkip;
-    ReadBlockBody(cursor);
+    ReadBlockBody<false>(cursor);
     if (skipped)
         cursor->CurrentMode = saved;
     return cursor->CurrentMode;
+}
+
+void InterpretFunctionBody(ParserCursor *body) {
+    ExpectToken(body, TokenOpenBrace, "'{' expected");
+    ReadBlockBody<true>(body);
 }
