@@ -194,6 +194,8 @@ enum class PairRead : uint8_t {
     if (kind != KindInt && kind != KindChar) {
         if (kind == KindPointer)
             return RunAfterPointerName(cursor, given);
+        if (kind == KindArray && IsIntegerKind(given->Type->Parent->Kind))
+            return ReadSimpleElementStatement(cursor, given);
         return HoldsRecords(given) && ReadRecordShortcut(cursor, given);
     }
     if (!given->IsAssignable)

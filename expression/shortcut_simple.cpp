@@ -45,7 +45,7 @@ bool IsOtherDataKind(TypeKind kind) {
 }
 
 // An array of an int kind, indexed.
-bool IsIntArray(const ValueCell *cell) {
+[[gnu::always_inline]] inline bool IsIntArray(const ValueCell *cell) {
     return cell->Type->Kind == KindArray && IsIntegerKind(cell->Type->Parent->Kind);
 }
 
@@ -240,6 +240,23 @@ namespace {
     return true;
 }
 
+// After the name of given, an assignable int-kind variable or an int array: the assignment,
+// compound assignment or step of ReadSimpleAssignment to the variable or to its element, read
+// as the general reader reads the element; the number it gives. The scan's CallAhead tells of a
+// call where it stops.
+[[gnu::always_inline]] inline bool ReadNamedAssignment(TokenScan *scan, ParserCursor *cursor, ValueCell *given,
+                                                       int32_t *value) {
+    ValueCell element;
+    ValueCell *destination = given;
+    if (IsIntArray(given)) {
+        if (!PassAfterName(scan, scan->Pos) || !ReadSimpleElement(scan, given, &element))
+            return false;
+        destination = &element;
+    }
+    return IsIntegerKind(destination->Type->Kind) && destination->IsAssignable &&
+           ReadSimpleAssignment(scan, cursor, destination, value);
+}
+
 // A lone name of a variable of another data kind (a pointer, array, struct, union or double),
 // for a use that takes the cell: the variable itself, as the general reader leaves it. Out of
 // line, so that the commoner forms keep a small frame.
@@ -277,16 +294,8 @@ bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *give
     int32_t value;
     ValueCell *variable = nullptr;
     if (name != nullptr) {
-        ValueCell element;
-        ValueCell *destination = given;
-        if (IsIntArray(given)) {
-            if (!PassAfterName(&scan, scan.Pos) || !ReadSimpleElement(&scan, given, &element))
-                return GiveUp(scan.CallAhead, outcome);
-            destination = &element;
-        }
-        if (!IsIntegerKind(destination->Type->Kind) || !destination->IsAssignable ||
-            !ReadSimpleAssignment(&scan, cursor, destination, &value))  // a function's name begins only calls
-            return GiveUp(scan.CallAhead || destination->Type->Kind == KindFunction, outcome);
+        if (!ReadNamedAssignment(&scan, cursor, given, &value))  // a function's name begins only calls
+            return GiveUp(scan.CallAhead || given->Type->Kind == KindFunction, outcome);
     } else {
         bool unconverted;
         if (!ReadSimpleValue(&scan, &value, &variable, &unconverted) || (unconverted && use == ShortcutUse::Cell)) {
@@ -318,16 +327,35 @@ bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *give
     return true;
 }
 
-// Out of line: the pair statements that pass their other values on keep their small frame.
-[[gnu::noinline]] bool ReadSimpleStatement(ParserCursor *cursor, ValueCell *given) {
+namespace {
+
+// A statement read on a scan of its own: run, the cursor left behind it where read takes it.
+template <typename Read>
+[[gnu::always_inline]] inline bool RunStatementScan(ParserCursor *cursor, Read read) {
     TokenScan scan{cursor->Pos, cursor->Line, cursor->Column};
     int32_t value;
-    if (!ReadSimpleAssignment(&scan, cursor, given, &value))
+    if (!read(&scan, &value))
         return false;
     cursor->Pos = scan.Pos;
     cursor->Line = scan.Line;
     cursor->Column = scan.Column;
     return true;
+}
+
+}  // namespace
+
+// Out of line, as the one below: the pair statements that pass their other values on keep
+// their small frame.
+[[gnu::noinline]] bool ReadSimpleStatement(ParserCursor *cursor, ValueCell *given) {
+    return RunStatementScan(cursor, [&](TokenScan *scan, int32_t *value) {
+        return ReadSimpleAssignment(scan, cursor, given, value);
+    });
+}
+
+[[gnu::noinline]] bool ReadSimpleElementStatement(ParserCursor *cursor, ValueCell *array) {
+    return RunStatementScan(cursor, [&](TokenScan *scan, int32_t *value) {
+        return ReadNamedAssignment(scan, cursor, array, value);
+    });
 }
 
 // Out of line: the pairs are taken before its frame is set up.

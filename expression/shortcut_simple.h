@@ -28,6 +28,9 @@ bool ReadSimpleChain(TokenScan *scan, int32_t first, TokenCode op, int32_t secon
 // visible as given, where it is its step, assignment or compound assignment of a simple value:
 // run, the cursor left as ReadExpressionShortcut leaves it; false, nothing done, for anything else.
 bool ReadSimpleStatement(ParserCursor *cursor, ValueCell *given);
+// The same after the name of an int array, for the step or assignment of one of its elements
+// (array "[" chain "]" as ReadSimpleElement reads it).
+bool ReadSimpleElementStatement(ParserCursor *cursor, ValueCell *array);
 // array "[" chain "]", the scan on the '[', where the chain is one of the simple int forms and
 // the index lies inside the array's length: the element as a cell over the array's storage
 // (assignable where the array is, no access check can fail), the scan left behind the ']';
