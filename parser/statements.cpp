@@ -20,6 +20,17 @@
 
 namespace {
 
+// A case or default label next in tokens read before, where passing statements up to the next
+// label would pass only line ends, which the label's reading passes as well.
+bool LabelIsNext(const ParserCursor *cursor) {
+    if (!cursor->ReadBefore || cursor->ReadsSlowly)
+        return false;
+    const unsigned char *pos = cursor->Pos;
+    while (pos[0] == TokenEndOfLine)
+        pos += 2;
+    return pos[0] == TokenKeywordCase || pos[0] == TokenKeywordDefault;
+}
+
 // Where the tokens were parsed whole before (a function body), the statements of a block that
 // cannot take effect in the cursor's mode are passed without being read: they can report
 // nothing new. Outside execution and a label search the rest of the block (blockStart: behind
@@ -34,10 +45,12 @@ bool PassStatementsWithoutEffect(ParserCursor *cursor, const CursorPlace &blockS
         return false;
     if (WholeBody && mode == ModeReturn && RestOfBlockPassesAtOnce(cursor, blockStart))
         return true;
-    if (mode == ModeCaseSearch)
-        PassBlockStatements(cursor, true);
-    else
+    if (mode == ModeCaseSearch) {
+        if (!LabelIsNext(cursor))  // as at a switch body's start: nothing to pass
+            PassBlockStatements(cursor, true);
+    } else {
         PassRestOfBlock(cursor, blockStart);
+    }
     return false;
 }
 
