@@ -56,16 +56,16 @@ bool ReadSimpleCaseLabel(ParserCursor *cursor, int32_t *value) {
 }
 
 // The value and ':' of a case label, the cursor behind "case"; the mode to parse the value in.
+// The simple label's reading does not depend on the mode.
 int32_t ReadCaseLabel(ParserCursor *cursor, ExecMode valueMode) {
+    int32_t value;
+    if (ReadSimpleCaseLabel(cursor, &value))
+        return value;
     ExecMode mode = cursor->CurrentMode;
     cursor->CurrentMode = valueMode;
-    int32_t value;
-    bool simple = ReadSimpleCaseLabel(cursor, &value);
-    if (!simple)
-        value = ParseIntegerExpression(cursor);
+    value = ParseIntegerExpression(cursor);
     cursor->CurrentMode = mode;
-    if (!simple)
-        ExpectToken(cursor, TokenColon, "':' expected");
+    ExpectToken(cursor, TokenColon, "':' expected");
     return value;
 }
 
