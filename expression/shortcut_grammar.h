@@ -43,11 +43,20 @@ inline bool IsPostfixStart(TokenCode token) {
     return token == TokenOpenSquare || token == TokenDot || token == TokenArrow;
 }
 
-// The tokens that end an expression read from its start with no bracket or conditional open.
-constexpr bool EndsExpression(TokenCode token) {
-    return token == TokenSemicolon || token == TokenComma || token == TokenCloseParen ||
-           token == TokenCloseSquare || token == TokenColon;
+// The tokens that end an expression read from its start with no bracket or conditional open,
+// by token code: one load where the readers ask after every operand.
+struct ExpressionEndTable {
+    bool Ends[256];
+};
+constexpr ExpressionEndTable MakeExpressionEndTable() {
+    ExpressionEndTable table{};
+    constexpr TokenCode ends[] = {TokenSemicolon, TokenComma, TokenCloseParen, TokenCloseSquare, TokenColon};
+    for (TokenCode token : ends)
+        table.Ends[token] = true;
+    return table;
 }
+inline constexpr ExpressionEndTable ExpressionEnds = MakeExpressionEndTable();
+constexpr bool EndsExpression(TokenCode token) { return ExpressionEnds.Ends[token]; }
 
 // The literal of a macro without parameters whose body is one number literal (int, char or
 // floating): its token code and inline value bytes; false for any other macro.
