@@ -471,11 +471,6 @@ void ExpressionStackCollapse(ParserCursor *cursor, ExprStackNode **top, int targ
 
 namespace {
 
-// Outside interactive input and inactive sections: ReadsSlowly says both in one byte.
-bool ShortcutApplies(const ParserCursor *cursor) {
-    return cursor->CurrentMode == ModeExecute && !cursor->ReadsSlowly;
-}
-
 // expression: operands and operators up to the first token that cannot continue it (",", ";",
 // a ")" or "]" closing no bracket of its own, a ":" outside a conditional, ...). Read from its
 // start, or from a place the shortcut has read to, over the stack it built from stackAtEntry
@@ -557,10 +552,9 @@ bool ExpressionParseToIntegerOtherwise(ParserCursor *cursor, ValueCell **result,
 int32_t ParseIntegerExpressionOtherwise(ParserCursor *cursor) {
     ValueCell *value = nullptr;
     int32_t number = 0;
-    bool applies = ShortcutApplies(cursor);
-    ShortcutResult shortcut =
-        applies ? ReadExpressionShortcut(cursor, nullptr, nullptr, ShortcutUse::Number, &value, &number)
-                : ShortcutDeclined;
+    ShortcutResult shortcut = ShortcutApplies(cursor) ? ReadExpressionShortcut(cursor, nullptr, nullptr,
+                                                                                ShortcutUse::Number, &value, &number)
+                                                      : ShortcutDeclined;
     if (shortcut == ShortcutNumber)
         return number;
     if (shortcut == ShortcutDeclined && !ReadGeneral(cursor, nullptr, nullptr, &value))

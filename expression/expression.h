@@ -33,13 +33,18 @@ bool ExpressionParseAfterName(ParserCursor *cursor, SharedString name, ValueCell
 // An expression statement's expression (name as for ExpressionParseAfterName, or null): run
 // for its effects, nothing left on the stack.
 void ExpressionRunAfterName(ParserCursor *cursor, SharedString name, ValueCell *variable);
+// Where the expression shortcut may read: execution mode, outside interactive input and inactive
+// sections (ReadsSlowly says both in one byte).
+inline bool ShortcutApplies(const ParserCursor *cursor) {
+    return cursor->CurrentMode == ModeExecute && !cursor->ReadsSlowly;
+}
 // ParseIntegerExpression where the simple chains do not read the expression.
 int32_t ParseIntegerExpressionOtherwise(ParserCursor *cursor);
 // An int-valued expression (a condition, an array count, a case value): its value, 0 outside
 // execution. Conditions are read on every pass: the simple chains are tried here in line.
 inline int32_t ParseIntegerExpression(ParserCursor *cursor) {
     int32_t number;
-    if (cursor->CurrentMode == ModeExecute && !cursor->ReadsSlowly && ReadSimpleNumber(cursor, &number))
+    if (ShortcutApplies(cursor) && ReadSimpleNumber(cursor, &number))
         return number;
     return ParseIntegerExpressionOtherwise(cursor);
 }
@@ -50,8 +55,7 @@ bool ExpressionParseToIntegerOtherwise(ParserCursor *cursor, ValueCell **result,
 // The simple chains are tried here in line, as for ParseIntegerExpression, but not where the
 // expression begins with a call (return f(n - 1) + f(n - 2)), at which they stop at once.
 inline bool ExpressionParseToInteger(ParserCursor *cursor, ValueCell **result, int32_t *number, bool *isNumber) {
-    if (cursor->CurrentMode == ModeExecute && !cursor->ReadsSlowly && !BeginsWithCall(cursor->Pos) &&
-        ReadSimpleNumber(cursor, number)) {
+    if (ShortcutApplies(cursor) && !BeginsWithCall(cursor->Pos) && ReadSimpleNumber(cursor, number)) {
         *isNumber = true;
         return true;
     }

@@ -11,7 +11,7 @@
 // goes on as a longer chain, the simple chain reader takes it on from there, and a statement's
 // value of other operands is the simple forms' (shortcut_simple.h), instead of the whole
 // shortcut's reading it again. The statement entry also takes the statements of pointers and
-// the copies of records to their readers.
+// int array elements and the copies of records to their readers.
 // Tested by tests/programs/expressions/shortcut_simple, shortcut_macros and with the shortcut.
 #include "expression/shortcut_pairs.h"
 #include <cstdint>
@@ -194,7 +194,7 @@ enum class PairRead : uint8_t {
     if (kind != KindInt && kind != KindChar) {
         if (kind == KindPointer)
             return RunAfterPointerName(cursor, given);
-        if (kind == KindArray && IsIntegerKind(given->Type->Parent->Kind))
+        if (IsIntArray(given))
             return ReadSimpleElementStatement(cursor, given);
         return HoldsRecords(given) && ReadRecordShortcut(cursor, given);
     }

@@ -23,7 +23,8 @@ bool ReadSimpleNumber(ParserCursor *cursor, int32_t *number);
 // The expression statement after the name of a variable, already read and visible as given,
 // where it is one of the statement forms tried before the whole shortcut: for an int or char
 // variable its step or its assignment or compound assignment of a pair, or of another simple
-// value (ReadSimpleStatement), for a pointer its step or assignment (shortcut_pointers.h), for a
-// variable that holds records the copy of a record (shortcut_records.h). Run, the cursor left as
+// value (ReadSimpleStatement), for a pointer its step or assignment (shortcut_pointers.h), for an
+// int array an element's (ReadSimpleElementStatement), for a variable that holds records the
+// copy of a record (shortcut_records.h). Run, the cursor left as
 // ReadExpressionShortcut leaves it; false, nothing done, for anything else.
 bool ReadStatementShortcut(ParserCursor *cursor, ValueCell *given);

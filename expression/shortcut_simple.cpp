@@ -44,11 +44,6 @@ bool IsOtherDataKind(TypeKind kind) {
     return kind == KindPointer || kind == KindArray || kind == KindStruct || kind == KindUnion;
 }
 
-// An array of an int kind, indexed.
-[[gnu::always_inline]] inline bool IsIntArray(const ValueCell *cell) {
-    return cell->Type->Kind == KindArray && IsIntegerKind(cell->Type->Parent->Kind);
-}
-
 // "*" name of a pointer to an int kind (the scan on the '*'), its target in memory the program
 // owns: the target's number. A target not followed by an operator or the expression's end (the
 // store "*p = ...") is declined before its name is looked up.

@@ -4,10 +4,16 @@
 #include "core/shared_strings.h"
 #include "expression/shortcut.h"
 #include "lexer/tokens.h"
+#include "types/types.h"
+#include "types/variables.h"
 
 struct ParserCursor;
 struct TokenScan;
-struct ValueCell;
+
+// An array of an int kind, whose elements the simple forms read and assign.
+[[gnu::always_inline]] inline bool IsIntArray(const ValueCell *cell) {
+    return cell->Type->Kind == KindArray && IsIntegerKind(cell->Type->Parent->Kind);
+}
 
 // The expression at the cursor (name: its first token, already read, with its visible value
 // given; or null) where it is one of the simple forms: true with the result given for the use,
