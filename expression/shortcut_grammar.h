@@ -58,6 +58,20 @@ constexpr ExpressionEndTable MakeExpressionEndTable() {
 inline constexpr ExpressionEndTable ExpressionEnds = MakeExpressionEndTable();
 constexpr bool EndsExpression(TokenCode token) { return ExpressionEnds.Ends[token]; }
 
+// The tokens that may follow an operand of a chain, an operator that only computes or one that
+// ends the expression, by token code: one load where a reader looks past an operand first.
+struct OperandFollowerTable {
+    bool Follows[256];
+};
+constexpr OperandFollowerTable MakeOperandFollowerTable() {
+    OperandFollowerTable table{};
+    for (int code = 0; code < 256; code++)
+        table.Follows[code] = ExpressionEnds.Ends[code] || IsChainOperator(static_cast<TokenCode>(code));
+    return table;
+}
+inline constexpr OperandFollowerTable OperandFollowers = MakeOperandFollowerTable();
+constexpr bool FollowsOperand(unsigned char token) { return OperandFollowers.Follows[token]; }
+
 // The literal of a macro without parameters whose body is one number literal (int, char or
 // floating): its token code and inline value bytes; false for any other macro.
 bool LiteralMacroBody(ValueCell *macro, TokenCode *token, const unsigned char **value);

@@ -29,36 +29,44 @@
 
 namespace {
 
+// Which kind of operand a pair reader looks for first: the operands of conditions and int
+// arguments are mostly names (a bound is often a macro), an assigned value is more often a
+// literal. Measured on the benchmarks.
+enum class PairFirst : bool { Literal, Name };
+
+bool IsPairLiteral(unsigned char token) { return token == TokenIntegerLiteral || token == TokenCharLiteral; }
+
 // An operand of a pair at pos: an int or char variable, literal or literal macro, followed by
-// an operator or the expression's end (looked at before the name is looked up). *after: the
-// token behind it; *column: the column the general reader leaves (after a name the next token's).
+// an operator that only computes or the expression's end (looked at before a name is looked
+// up). *after: the token behind it; *column: the column the general reader leaves (after a name
+// the next token's).
+template <PairFirst first>
 [[gnu::always_inline]] inline bool ReadPairOperand(unsigned char *pos, int32_t *value, unsigned char **after,
                                                    uint8_t *column) {
-    bool integer = pos[0] == TokenIntegerLiteral;
-    if (integer || pos[0] == TokenCharLiteral) {
-        *value = integer ? LoadInt(pos + 2) : pos[2];
-        *after = pos + (integer ? TokenWidthOfOrdinary(TokenIntegerLiteral) : TokenWidthOfOrdinary(TokenCharLiteral));
-        *column = pos[1];
+    if (first == PairFirst::Name ? pos[0] == TokenIdentifier : !IsPairLiteral(pos[0])) {
+        unsigned char *next = pos + TokenWidthOfOrdinary(TokenIdentifier);
+        if (pos[0] != TokenIdentifier || !FollowsOperand(next[0]))
+            return false;
+        ValueCell *cell = VisibleValue(NameInToken(pos + 2));
+        if (cell == nullptr)
+            return false;
+        if (cell->Type->Kind == KindInt)
+            *value = LoadInt(cell->Data);
+        else if (cell->Type->Kind == KindChar)
+            *value = LoadValue<uint8_t>(cell->Data);
+        else if (cell->Type->Kind != KindMacro || !SimpleMacroNumber(cell, value))
+            return false;
+        *after = next;
+        *column = next[1];
         return true;
     }
-    if (pos[0] != TokenIdentifier)
+    bool integer = pos[0] == TokenIntegerLiteral;
+    if (first == PairFirst::Name && !integer && pos[0] != TokenCharLiteral)
         return false;
-    unsigned char *next = pos + TokenWidthOfOrdinary(TokenIdentifier);
-    auto follower = static_cast<TokenCode>(next[0]);
-    if (!IsChainOperator(follower) && !EndsExpression(follower))
-        return false;
-    ValueCell *cell = VisibleValue(NameInToken(pos + 2));
-    if (cell == nullptr)
-        return false;
-    if (cell->Type->Kind == KindInt)
-        *value = LoadInt(cell->Data);
-    else if (cell->Type->Kind == KindChar)
-        *value = LoadValue<uint8_t>(cell->Data);
-    else if (cell->Type->Kind != KindMacro || !SimpleMacroNumber(cell, value))
-        return false;
-    *after = next;
-    *column = next[1];
-    return true;
+    *value = integer ? LoadInt(pos + 2) : pos[2];
+    *after = pos + (integer ? TokenWidthOfOrdinary(TokenIntegerLiteral) : TokenWidthOfOrdinary(TokenCharLiteral));
+    *column = pos[1];
+    return FollowsOperand((*after)[0]);
 }
 
 // How far the pair reader gets.
@@ -70,18 +78,18 @@ enum class PairRead : uint8_t {
 
 // "a" or "a op b" at pos: Whole with its value, *after and *column as the general reader leaves
 // them; Longer with *value a, *op, *right b and *after on the next operator, *column b's.
+template <PairFirst first>
 [[gnu::always_inline]] inline PairRead ReadPairAt(unsigned char *pos, int32_t *value, TokenCode *op, int32_t *right,
                                                   unsigned char **after, uint8_t *column) {
-    if (!ReadPairOperand(pos, value, after, column))
+    if (!ReadPairOperand<first>(pos, value, after, column))
         return PairRead::None;
-    *op = static_cast<TokenCode>((*after)[0]);
+    *op = static_cast<TokenCode>((*after)[0]);  // an operator where it does not end the expression
     if (EndsExpression(*op))
         return PairRead::Whole;
-    if (!IsChainOperator(*op) || !ReadPairOperand(*after + TokenWidthOfOrdinary(TokenPlus), right, after, column))
+    if (!ReadPairOperand<first>(*after + TokenWidthOfOrdinary(TokenPlus), right, after, column))
         return PairRead::None;  // every operator as wide as "+"
-    auto next = static_cast<TokenCode>((*after)[0]);
-    if (!EndsExpression(next))
-        return IsChainOperator(next) ? PairRead::Longer : PairRead::None;
+    if (!EndsExpression(static_cast<TokenCode>((*after)[0])))
+        return PairRead::Longer;
     return IntegerArithmetic(*op, *value, *right, value) ? PairRead::Whole : PairRead::None;
 }
 
@@ -117,7 +125,8 @@ enum class PairRead : uint8_t {
     unsigned char *after;
     uint8_t column;
     // Every assignment operator is as wide as "=".
-    ReadPairAt(cursor->Pos + TokenWidthOfOrdinary(TokenAssign), &first, &op, &right, &after, &column);
+    ReadPairAt<PairFirst::Literal>(cursor->Pos + TokenWidthOfOrdinary(TokenAssign), &first, &op, &right, &after,
+                                   &column);
     TokenScan scan{after, cursor->Line, column};
     int32_t value;
     if (!ReadSimpleChain(&scan, first, op, right, static_cast<TokenCode>(after[0]), &value) ||
@@ -146,11 +155,11 @@ enum class PairRead : uint8_t {
     ValueCell target;
     int32_t right;
     uint8_t column;
-    if (!IsChainOperator(op) || !ReadPairOperand(after + TokenWidthOfOrdinary(TokenPlus), &right, &after, &column))
+    if (!IsChainOperator(op) ||
+        !ReadPairOperand<PairFirst::Literal>(after + TokenWidthOfOrdinary(TokenPlus), &right, &after, &column))
         return ReadSimpleChainNumber(cursor, number);  // every operator as wide as "+"
-    bool ends = EndsExpression(static_cast<TokenCode>(after[0]));
-    if ((!ends && !IsChainOperator(static_cast<TokenCode>(after[0]))) ||
-        (pointer = VisibleValue(NameInToken(name + 2))) == nullptr || !SetTargetCell(&target, pointer))
+    bool ends = EndsExpression(static_cast<TokenCode>(after[0]));  // else an operator
+    if ((pointer = VisibleValue(NameInToken(name + 2))) == nullptr || !SetTargetCell(&target, pointer))
         return ReadSimpleChainNumber(cursor, number);
     int32_t left = IntegerOperand(&target);
     if (!ends) {  // where the chain reader declines, so would a reading from the start
@@ -172,7 +181,7 @@ enum class PairRead : uint8_t {
     int32_t right;
     unsigned char *after;
     uint8_t column;
-    switch (ReadPairAt(cursor->Pos, &value, &op, &right, &after, &column)) {
+    switch (ReadPairAt<PairFirst::Name>(cursor->Pos, &value, &op, &right, &after, &column)) {
     case PairRead::Whole:
         cursor->Pos = after;
         cursor->Column = column;
@@ -216,7 +225,8 @@ enum class PairRead : uint8_t {
     } else if (!IsAssignmentToken(op)) {
         return false;
     } else {
-        PairRead read = ReadPairAt(pos + TokenWidthOfOrdinary(op), &value, &chainOp, &right, &after, &column);
+        PairRead read = ReadPairAt<PairFirst::Literal>(pos + TokenWidthOfOrdinary(op), &value, &chainOp, &right,
+                                                       &after, &column);
         if (read != PairRead::Whole)  // a longer value, or one of other operands
             return read == PairRead::Longer ? RunChainAssignment(cursor, given) : ReadSimpleStatement(cursor, given);
         if (op != TokenAssign && !IntegerArithmetic(CompoundArithmetic(op), IntegerOperand(given), value, &value))
