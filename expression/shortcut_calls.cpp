@@ -52,8 +52,8 @@ struct CallChain {
     ParserCursor *Cursor;
     TokenScan Scan;
     unsigned char *StackAtEntry;
-    ValueCell *Destination = nullptr;  // an assignment's, with its operator
-    ChainOperator Assignment{};
+    ValueCell *Destination = nullptr;  // an assignment's, with its operator (set with it)
+    ChainOperator Assignment;
     ChainOperand Values[MaxOperands];
     ChainOperator Operators[MaxOperands];
     int ValueCount = 0;
@@ -132,14 +132,16 @@ bool ReadCall(CallChain *chain, SharedString name, ValueCell *callee, unsigned c
     ExprStackNode *top = nullptr;
     CallValue(cursor, &top, name, callee);
     chain->CallMade = true;
-    chain->Scan = TokenScan{cursor->Pos, cursor->Line, cursor->Column};
+    chain->Scan.Pos = cursor->Pos;
+    chain->Scan.Line = cursor->Line;
+    chain->Scan.Column = cursor->Column;
     ValueCell *value = top->Value;
     if (first && (!IsIntegerKind(value->Type->Kind) || EndsExpression(NextTokenOf(&chain->Scan)))) {
         *kept = top;
         return true;
     }
     chain->Values[chain->ValueCount++] = ChainOperand{IntegerOperand(value), nullptr, value->Type};
-    ReleaseStackFrom(chain->StackAtEntry);
+    Pool.HeapStackTop = chain->StackAtEntry;  // the result's cell and node, above the held bytes
     return true;
 }
 
@@ -148,15 +150,15 @@ bool ReadOperand(CallChain *chain, ExprStackNode **kept) {
     TokenScan *scan = &chain->Scan;
     int16_t line = scan->Line;
     unsigned char *pos = PassLineEndsAt(scan->Pos, &line);
-    if (pos[0] == TokenIntegerLiteral || pos[0] == TokenCharLiteral) {
+    if (pos[0] != TokenIdentifier) [[unlikely]] {
+        if (pos[0] != TokenIntegerLiteral && pos[0] != TokenCharLiteral)
+            return false;
         chain->Values[chain->ValueCount++] = pos[0] == TokenIntegerLiteral
                                                  ? ChainOperand{LoadInt(pos + 2), nullptr, &IntType}
                                                  : ChainOperand{pos[2], nullptr, &CharType};
         *scan = TokenScan{pos + TokenWidthOfOrdinary(pos[0]), line, pos[1]};
         return true;
     }
-    if (pos[0] != TokenIdentifier)
-        return false;
     SharedString name = NameInToken(pos + 2);
     ValueCell *cell = VisibleValue(name);
     if (cell == nullptr)
