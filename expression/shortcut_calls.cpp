@@ -85,6 +85,19 @@ int32_t NumberOf(const ChainOperand &operand) {
     return true;
 }
 
+// Applies every pending operator, the newest first, into *result. False for a division or
+// remainder by zero, the chain left as it is: those operators are of the highest level, so only
+// the newest one pending can be one.
+bool ApplyAll(const CallChain *chain, int32_t *result) {
+    int32_t value = NumberOf(chain->Values[chain->OperatorCount]);
+    for (int i = chain->OperatorCount - 1; i >= 0; i--) {
+        if (!IntegerArithmetic(chain->Operators[i].Token, NumberOf(chain->Values[i]), value, &value)) [[unlikely]]
+            return false;
+    }
+    *result = value;
+    return true;
+}
+
 // What the general reader would hold on the interpreter stack for the chain read so far: a
 // header and node per variable (the destination's too), a cell with its int-kind data and node
 // per number, a node per operator. A call in the chain runs above as much taken, so a program
@@ -273,23 +286,27 @@ ShortcutResult GiveLoneResult(CallChain *chain, ExprStackNode *node, ShortcutUse
             return GiveLoneResult(&chain, kept, use, result, number);
         return HandOver(&chain, kept, false, use, result);
     }
-    TokenCode op;
-    while (!EndsExpression(op = NextTokenOf(&chain.Scan))) {
+    for (;;) {
+        // The token's own code: the codes read out of line neither end an expression nor compute.
+        int16_t line = chain.Scan.Line;
+        unsigned char *pos = PassLineEndsAt(chain.Scan.Pos, &line);
+        auto op = static_cast<TokenCode>(pos[0]);
+        if (EndsExpression(op))
+            break;
         if (!IsCallChainOperator(op) || chain.ValueCount == MaxOperands || !ApplyDownTo(&chain, LevelOf(op)))
             return HandOver(&chain, nullptr, false, use, result);
-        TokenScan *scan = &chain.Scan;
-        scan->Pos = PassLineEndsAt(scan->Pos, &scan->Line);
-        chain.Operators[chain.OperatorCount++] = ChainOperator{op, scan->Line, scan->Pos[1]};
-        scan->Column = scan->Pos[1];
-        scan->Pos += TokenWidthOfOrdinary(op);
+        chain.Operators[chain.OperatorCount++] = ChainOperator{op, line, pos[1]};
+        chain.Scan.Pos = pos + TokenWidthOfOrdinary(op);
+        chain.Scan.Line = line;
+        chain.Scan.Column = pos[1];
         if (!ReadOperand(&chain, &kept))
             return HandOver(&chain, nullptr, true, use, result);
     }
-    if (!ApplyDownTo(&chain, 0))
+    int32_t value;
+    if (!ApplyAll(&chain, &value))
         return HandOver(&chain, nullptr, false, use, result);
     if (!chain.CallMade)  // the call was further in, where the form does not reach
         return ShortcutDeclined;
-    int32_t value = NumberOf(chain.Values[0]);
     if (chain.Destination != nullptr) {
         TokenCode assignment = chain.Assignment.Token;
         if (assignment != TokenAssign &&
