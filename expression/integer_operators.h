@@ -56,7 +56,6 @@ inline bool Comparison(TokenCode op, Number b, Number t, int32_t *result) {
 // b op t for the operators that only compute; false for any other operator and for a division
 // or remainder by zero.
 inline bool IntegerArithmetic(TokenCode op, int32_t b, int32_t t, int32_t *result) {
-    uint32_t shift = uint32_t(t) & 31;
     switch (op) {
     case TokenPlus: *result = WrapAdd(b, t); return true;
     case TokenMinus: *result = WrapSub(b, t); return true;
@@ -67,8 +66,8 @@ inline bool IntegerArithmetic(TokenCode op, int32_t b, int32_t t, int32_t *resul
             return false;
         *result = op == TokenSlash ? IntegerQuotient(b, t) : IntegerRemainder(b, t);
         return true;
-    case TokenShiftLeft: *result = WrapInt(uint32_t(b) << shift); return true;
-    case TokenShiftRight: *result = b >> shift; return true;  // arithmetic, also for unsigned kinds
+    case TokenShiftLeft: *result = WrapInt(uint32_t(b) << (uint32_t(t) & 31)); return true;
+    case TokenShiftRight: *result = b >> (uint32_t(t) & 31); return true;  // arithmetic, also for unsigned kinds
     case TokenAmpersand: *result = b & t; return true;
     case TokenBar: *result = b | t; return true;
     case TokenCaret: *result = b ^ t; return true;
