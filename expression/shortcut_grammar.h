@@ -43,34 +43,27 @@ inline bool IsPostfixStart(TokenCode token) {
     return token == TokenOpenSquare || token == TokenDot || token == TokenArrow;
 }
 
-// The tokens that end an expression read from its start with no bracket or conditional open,
-// by token code: one load where the readers ask after every operand.
-struct ExpressionEndTable {
-    bool Ends[256];
-};
-constexpr ExpressionEndTable MakeExpressionEndTable() {
-    ExpressionEndTable table{};
-    constexpr TokenCode ends[] = {TokenSemicolon, TokenComma, TokenCloseParen, TokenCloseSquare, TokenColon};
-    for (TokenCode token : ends)
-        table.Ends[token] = true;
-    return table;
-}
-inline constexpr ExpressionEndTable ExpressionEnds = MakeExpressionEndTable();
-constexpr bool EndsExpression(TokenCode token) { return ExpressionEnds.Ends[token]; }
-
-// The tokens that may follow an operand of a chain, an operator that only computes or one that
-// ends the expression, by token code: one load where a reader looks past an operand first.
+// By token code, what the readers ask after every operand: whether it ends an expression read
+// from its start with no bracket or conditional open, and whether it may follow an operand of a
+// chain (an operator that only computes, or an end). One load each, from one table, so that a
+// reader that asks both keeps one address for them.
 struct OperandFollowerTable {
-    bool Follows[256];
+    uint8_t Flags[256];
 };
+constexpr uint8_t EndsFlag = 1;
+constexpr uint8_t FollowsFlag = 2;
 constexpr OperandFollowerTable MakeOperandFollowerTable() {
     OperandFollowerTable table{};
-    for (int code = 0; code < 256; code++)
-        table.Follows[code] = ExpressionEnds.Ends[code] || IsChainOperator(static_cast<TokenCode>(code));
+    constexpr TokenCode ends[] = {TokenSemicolon, TokenComma, TokenCloseParen, TokenCloseSquare, TokenColon};
+    for (TokenCode token : ends)
+        table.Flags[token] = EndsFlag | FollowsFlag;
+    for (int code = TokenLogicalOr; code <= TokenPercent; code++)
+        table.Flags[code] = FollowsFlag;
     return table;
 }
 inline constexpr OperandFollowerTable OperandFollowers = MakeOperandFollowerTable();
-constexpr bool FollowsOperand(unsigned char token) { return OperandFollowers.Follows[token]; }
+constexpr bool EndsExpression(TokenCode token) { return (OperandFollowers.Flags[token] & EndsFlag) != 0; }
+constexpr bool FollowsOperand(unsigned char token) { return (OperandFollowers.Flags[token] & FollowsFlag) != 0; }
 
 // The literal of a macro without parameters whose body is one number literal (int, char or
 // floating): its token code and inline value bytes; false for any other macro.
