@@ -130,11 +130,9 @@ bool ReadCall(CallChain *chain, SharedString name, ValueCell *callee, unsigned c
               ExprStackNode **kept) {
     if (callee->Type->Kind != KindFunction)
         return false;
-    bool first = chain->ValueCount == 0 && chain->Destination == nullptr;
-    if (!first && !IsIntegerKind(FunctionInfoOf(callee)->ResultType->Kind))
-        return false;
-    int held = HeldBytes(chain);
-    if (held > 0 && StackAllocUncleared(held) == nullptr)  // the general reader's to report
+    bool first = chain->ValueCount == 0 && chain->Destination == nullptr;  // nothing held below it
+    if (!first && (!IsIntegerKind(FunctionInfoOf(callee)->ResultType->Kind) ||
+                   StackAllocUncleared(HeldBytes(chain)) == nullptr))  // no room: the general reader's to report
         return false;
     ParserCursor *cursor = chain->Cursor;
     cursor->Pos = open;
