@@ -87,8 +87,8 @@ int32_t NumberOf(const ChainOperand &operand) {
 
 // Applies every pending operator, the newest first, into *result. False for a division or
 // remainder by zero, the chain left as it is: those operators are of the highest level, so only
-// the newest one pending can be one.
-bool ApplyAll(const CallChain *chain, int32_t *result) {
+// the newest one pending can be one. Out of line: the commonest chain is taken by ApplyAll.
+[[gnu::noinline]] bool ApplyNewestFirst(const CallChain *chain, int32_t *result) {
     int32_t value = NumberOf(chain->Values[chain->OperatorCount]);
     for (int i = chain->OperatorCount - 1; i >= 0; i--) {
         if (!IntegerArithmetic(chain->Operators[i].Token, NumberOf(chain->Values[i]), value, &value)) [[unlikely]]
@@ -96,6 +96,15 @@ bool ApplyAll(const CallChain *chain, int32_t *result) {
     }
     *result = value;
     return true;
+}
+
+// ApplyNewestFirst, with the commonest chain, one operator between two operands, taken at
+// fixed places.
+bool ApplyAll(const CallChain *chain, int32_t *result) {
+    if (chain->OperatorCount == 1)
+        return IntegerArithmetic(chain->Operators[0].Token, NumberOf(chain->Values[0]), NumberOf(chain->Values[1]),
+                                 result);
+    return ApplyNewestFirst(chain, result);
 }
 
 // What the general reader would hold on the interpreter stack for the chain read so far: a
