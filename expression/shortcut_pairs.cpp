@@ -34,7 +34,7 @@ namespace {
 // literal. Measured on the benchmarks.
 enum class PairFirst : bool { Literal, Name };
 
-bool IsPairLiteral(unsigned char token) { return token == TokenIntegerLiteral || token == TokenCharLiteral; }
+bool IsPairLiteral(unsigned char token) { return token == TokenCharLiteral || token == TokenIntegerLiteral; }
 
 // An operand of a pair at pos: an int or char variable, literal or literal macro, followed by
 // an operator that only computes or the expression's end (looked at before a name is looked
@@ -60,11 +60,15 @@ template <PairFirst first>
         *column = next[1];
         return true;
     }
-    bool integer = pos[0] == TokenIntegerLiteral;
-    if (first == PairFirst::Name && !integer && pos[0] != TokenCharLiteral)
+    if (pos[0] == TokenCharLiteral) {  // the literals from 0 to 255, the commoner
+        *value = pos[2];
+        *after = pos + TokenWidthOfOrdinary(TokenCharLiteral);
+    } else if (pos[0] == TokenIntegerLiteral) {
+        *value = LoadInt(pos + 2);
+        *after = pos + TokenWidthOfOrdinary(TokenIntegerLiteral);
+    } else {
         return false;
-    *value = integer ? LoadInt(pos + 2) : pos[2];
-    *after = pos + (integer ? TokenWidthOfOrdinary(TokenIntegerLiteral) : TokenWidthOfOrdinary(TokenCharLiteral));
+    }
     *column = pos[1];
     return FollowsOperand((*after)[0]);
 }
