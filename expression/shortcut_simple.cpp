@@ -104,15 +104,19 @@ bool ReadSimpleOtherOperand(TokenScan *scan, unsigned char *pos, int32_t *number
         *number = IntegerOperand(&element);
         return true;
     }
-    bool integer = pos[0] == TokenIntegerLiteral;
-    if (integer || pos[0] == TokenCharLiteral) {
-        *unconverted = !integer;
-        *number = integer ? LoadInt(pos + 2) : pos[2];
-        scan->Column = pos[1];
-        scan->Pos = pos + (integer ? TokenWidthOfOrdinary(TokenIntegerLiteral) : TokenWidthOfOrdinary(TokenCharLiteral));
-        return true;
+    if (pos[0] == TokenCharLiteral) {  // the literals from 0 to 255, the commoner
+        *unconverted = true;
+        *number = pos[2];
+        scan->Pos = pos + TokenWidthOfOrdinary(TokenCharLiteral);
+    } else if (pos[0] == TokenIntegerLiteral) {
+        *unconverted = false;
+        *number = LoadInt(pos + 2);
+        scan->Pos = pos + TokenWidthOfOrdinary(TokenIntegerLiteral);
+    } else {
+        return ReadSimpleOtherOperand(scan, pos, number, variable, unconverted);
     }
-    return ReadSimpleOtherOperand(scan, pos, number, variable, unconverted);
+    scan->Column = pos[1];
+    return true;
 }
 
 // Takes the operator the scan stands on and the operand after it; *next is the token after that.
