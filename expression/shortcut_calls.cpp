@@ -156,7 +156,9 @@ bool ReadCall(CallChain *chain, SharedString name, ValueCell *callee, unsigned c
     chain->Scan.Line = cursor->Line;
     chain->Scan.Column = cursor->Column;
     ValueCell *value = top->Value;
-    if (first && (!IsIntegerKind(value->Type->Kind) || EndsExpression(NextTokenOf(&chain->Scan)))) {
+    int16_t nextLine = chain->Scan.Line;  // the codes read out of line do not end an expression
+    if (first && (!IsIntegerKind(value->Type->Kind) ||
+                  EndsExpression(static_cast<TokenCode>(PassLineEndsAt(chain->Scan.Pos, &nextLine)[0])))) {
         *kept = top;
         return true;
     }
