@@ -43,9 +43,9 @@ int32_t ParseIntegerExpressionOtherwise(ParserCursor *cursor);
 // An int-valued expression (a condition, an array count, a case value): its value, 0 outside
 // execution. Conditions are read on every pass: the simple chains are tried here in line.
 inline int32_t ParseIntegerExpression(ParserCursor *cursor) {
-    int32_t number;
-    if (ShortcutApplies(cursor) && ReadSimpleNumber(cursor, &number))
-        return number;
+    NumberRead read;
+    if (ShortcutApplies(cursor) && (read = ReadSimpleNumber(cursor)).Read)
+        return read.Value;
     return ParseIntegerExpressionOtherwise(cursor);
 }
 // ExpressionParseToInteger where the simple chains do not read the expression.
@@ -55,7 +55,9 @@ bool ExpressionParseToIntegerOtherwise(ParserCursor *cursor, ValueCell **result,
 // The simple chains are tried here in line, as for ParseIntegerExpression, but not where the
 // expression begins with a call (return f(n - 1) + f(n - 2)), at which they stop at once.
 inline bool ExpressionParseToInteger(ParserCursor *cursor, ValueCell **result, int32_t *number, bool *isNumber) {
-    if (ShortcutApplies(cursor) && !BeginsWithCall(cursor->Pos) && ReadSimpleNumber(cursor, number)) {
+    NumberRead read;
+    if (ShortcutApplies(cursor) && !BeginsWithCall(cursor->Pos) && (read = ReadSimpleNumber(cursor)).Read) {
+        *number = read.Value;
         *isNumber = true;
         return true;
     }

@@ -97,24 +97,25 @@ template <PairFirst first>
     return IntegerArithmetic(*op, *value, *right, value) ? PairRead::Whole : PairRead::None;
 }
 
-// The rest of a longer chain after a pair's start "a op b" at the cursor (the value *number op
+// The rest of a longer chain after a pair's start "a op b" at the cursor (the value first op
 // right, the pair's end at after, with the column the general reader leaves there): its value,
 // the cursor left behind it.
-[[gnu::always_inline]] inline bool ReadChainOn(ParserCursor *cursor, TokenCode op, int32_t right, unsigned char *after,
-                                               uint8_t column, int32_t *number) {
+[[gnu::always_inline]] inline NumberRead ReadChainOn(ParserCursor *cursor, int32_t first, TokenCode op, int32_t right,
+                                                     unsigned char *after, uint8_t column) {
     TokenScan scan{after, cursor->Line, column};
-    if (!ReadSimpleChain(&scan, *number, op, right, static_cast<TokenCode>(after[0]), number))
-        return false;
+    int32_t number;
+    if (!ReadSimpleChain(&scan, first, op, right, static_cast<TokenCode>(after[0]), &number))
+        return NotRead;
     cursor->Pos = scan.Pos;
     cursor->Line = scan.Line;
     cursor->Column = scan.Column;
-    return true;
+    return NumberRead{number, true};
 }
 
 // The same out of line, for the readers that keep no frame.
-[[gnu::noinline]] bool ReadChainAfterPair(ParserCursor *cursor, TokenCode op, int32_t right, unsigned char *after,
-                                          uint8_t column, int32_t *number) {
-    return ReadChainOn(cursor, op, right, after, column, number);
+[[gnu::noinline]] NumberRead ReadChainAfterPair(ParserCursor *cursor, int32_t first, TokenCode op, int32_t right,
+                                                unsigned char *after, uint8_t column) {
+    return ReadChainOn(cursor, first, op, right, after, column);
 }
 
 // The assignment or compound assignment to the int or char variable given (the cursor on its
@@ -149,10 +150,10 @@ template <PairFirst first>
 // the program owns, b as in a pair: as ReadSimpleNumber, a longer chain read on from there;
 // any other form is ReadSimpleChainNumber's. Out of line: ReadSimpleNumber keeps its small
 // frame.
-[[gnu::noinline]] bool ReadTargetPair(ParserCursor *cursor, int32_t *number) {
+[[gnu::noinline]] NumberRead ReadTargetPair(ParserCursor *cursor) {
     unsigned char *name = cursor->Pos + TokenWidthOfOrdinary(TokenStar);
     if (name[0] != TokenIdentifier)
-        return ReadSimpleChainNumber(cursor, number);
+        return ReadSimpleChainNumber(cursor);
     unsigned char *after = name + TokenWidthOfOrdinary(TokenIdentifier);
     auto op = static_cast<TokenCode>(after[0]);
     ValueCell *pointer;
@@ -161,25 +162,24 @@ template <PairFirst first>
     uint8_t column;
     if (!IsChainOperator(op) ||
         !ReadPairOperand<PairFirst::Literal>(after + TokenWidthOfOrdinary(TokenPlus), &right, &after, &column))
-        return ReadSimpleChainNumber(cursor, number);  // every operator as wide as "+"
+        return ReadSimpleChainNumber(cursor);  // every operator as wide as "+"
     bool ends = EndsExpression(static_cast<TokenCode>(after[0]));  // else an operator
     if ((pointer = VisibleValue(NameInToken(name + 2))) == nullptr || !SetTargetCell(&target, pointer))
-        return ReadSimpleChainNumber(cursor, number);
+        return ReadSimpleChainNumber(cursor);
     int32_t left = IntegerOperand(&target);
-    if (!ends) {  // where the chain reader declines, so would a reading from the start
-        *number = left;
-        return ReadChainOn(cursor, op, right, after, column, number);
-    }
-    if (!IntegerArithmetic(op, left, right, number))
-        return false;  // a division by zero, the general reader's to report
+    if (!ends)  // where the chain reader declines, so would a reading from the start
+        return ReadChainOn(cursor, left, op, right, after, column);
+    int32_t number;
+    if (!IntegerArithmetic(op, left, right, &number))
+        return NotRead;  // a division by zero, the general reader's to report
     cursor->Pos = after;
     cursor->Column = column;
-    return true;
+    return NumberRead{number, true};
 }
 
 // Out of line: the statements that read conditions keep a small frame, and each form it passes
 // on is taken by a call in its place.
-[[gnu::noinline]] bool ReadSimpleNumber(ParserCursor *cursor, int32_t *number) {
+[[gnu::noinline]] NumberRead ReadSimpleNumber(ParserCursor *cursor) {
     int32_t value;
     TokenCode op;
     int32_t right;
@@ -189,13 +189,11 @@ template <PairFirst first>
     case PairRead::Whole:
         cursor->Pos = after;
         cursor->Column = column;
-        *number = value;
-        return true;
+        return NumberRead{value, true};
     case PairRead::Longer:  // where the chain reader declines, so would a reading from the start
-        *number = value;
-        return ReadChainAfterPair(cursor, op, right, after, column, number);
+        return ReadChainAfterPair(cursor, value, op, right, after, column);
     default:
-        return cursor->Pos[0] == TokenStar ? ReadTargetPair(cursor, number) : ReadSimpleChainNumber(cursor, number);
+        return cursor->Pos[0] == TokenStar ? ReadTargetPair(cursor) : ReadSimpleChainNumber(cursor);
     }
 }
 

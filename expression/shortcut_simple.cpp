@@ -358,16 +358,17 @@ template <typename Read>
 }
 
 // Out of line: the pairs are taken before its frame is set up.
-[[gnu::noinline]] bool ReadSimpleChainNumber(ParserCursor *cursor, int32_t *number) {
+[[gnu::noinline]] NumberRead ReadSimpleChainNumber(ParserCursor *cursor) {
     TokenScan scan{cursor->Pos, cursor->Line, cursor->Column};
+    int32_t number;
     ValueCell *variable;
     bool unconverted;  // a number's kind does not matter
-    if (!ReadSimpleValue(&scan, number, &variable, &unconverted))
-        return false;
+    if (!ReadSimpleValue(&scan, &number, &variable, &unconverted))
+        return NotRead;
     cursor->Pos = scan.Pos;
     cursor->Line = scan.Line;
     cursor->Column = scan.Column;
-    return true;
+    return NumberRead{number, true};
 }
 
 bool ReadSimpleIndex(unsigned char **pos, int16_t *line, uint8_t *column, ValueCell *array, ValueCell *element) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include "core/shared_strings.h"
 #include "expression/shortcut.h"
+#include "expression/shortcut_pairs.h"
 #include "lexer/tokens.h"
 #include "types/types.h"
 #include "types/variables.h"
@@ -24,8 +25,8 @@ bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *give
                         ShortcutResult *outcome, ValueCell **result, int32_t *number);
 // The expression at the cursor where it is a simple chain, for a use that reads it as an int
 // (ShortcutUse::Number or Integer): its value, the cursor left as ReadExpressionShortcut leaves
-// it; false, nothing done, for anything else. What ReadSimpleNumber (shortcut_pairs.h) leaves.
-bool ReadSimpleChainNumber(ParserCursor *cursor, int32_t *number);
+// it; not read, nothing done, for anything else. What ReadSimpleNumber (shortcut_pairs.h) leaves.
+NumberRead ReadSimpleChainNumber(ParserCursor *cursor);
 // The rest of a chain of three operands or more, "first op second" read and the scan before
 // next, the token after them: its value, the scan left where the general reader leaves it;
 // false for anything else. For the readers that find a longer chain after the start of a pair.
