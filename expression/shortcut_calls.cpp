@@ -156,7 +156,7 @@ bool ReadCall(CallChain *chain, SharedString name, ValueCell *callee, unsigned c
     chain->Scan.Line = cursor->Line;
     chain->Scan.Column = cursor->Column;
     ValueCell *value = top->Value;
-    int16_t nextLine = chain->Scan.Line;  // the codes read out of line do not end an expression
+    int16_t nextLine = chain->Scan.Line;  // the code itself: no token read out of line ends an expression
     if (first && (!IsIntegerKind(value->Type->Kind) ||
                   EndsExpression(static_cast<TokenCode>(PassLineEndsAt(chain->Scan.Pos, &nextLine)[0])))) {
         *kept = top;
@@ -296,7 +296,7 @@ ShortcutResult GiveLoneResult(CallChain *chain, ExprStackNode *node, ShortcutUse
         return HandOver(&chain, kept, false, use, result);
     }
     for (;;) {
-        // The token's own code: the codes read out of line neither end an expression nor compute.
+        // The code itself: no token read out of line ends an expression or only computes.
         int16_t line = chain.Scan.Line;
         unsigned char *pos = PassLineEndsAt(chain.Scan.Pos, &line);
         auto op = static_cast<TokenCode>(pos[0]);

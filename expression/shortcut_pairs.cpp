@@ -163,7 +163,7 @@ template <PairFirst first>
     if (!IsChainOperator(op) ||
         !ReadPairOperand<PairFirst::Literal>(after + TokenWidthOfOrdinary(TokenPlus), &right, &after, &column))
         return ReadSimpleChainNumber(cursor);  // every operator as wide as "+"
-    bool ends = EndsExpression(static_cast<TokenCode>(after[0]));  // else an operator
+    bool ends = EndsExpression(static_cast<TokenCode>(after[0]));  // else an operator follows b
     if ((pointer = VisibleValue(NameInToken(name + 2))) == nullptr || !SetTargetCell(&target, pointer))
         return ReadSimpleChainNumber(cursor);
     int32_t left = IntegerOperand(&target);
