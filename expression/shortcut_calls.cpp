@@ -59,6 +59,7 @@ struct CallChain {
     int ValueCount = 0;
     int OperatorCount = 0;
     bool CallMade = false;
+    ExprStackNode *Kept = nullptr;  // a first call's result of another kind, or a lone call's
 };
 
 bool IsCallChainOperator(TokenCode token) {
@@ -133,10 +134,9 @@ void MoveCursorToScan(CallChain *chain) {
 // The call of a function whose '(' stands at open, on that line, made as the general reader
 // makes it, with the cursor where it would stand at each step. Its result is the next
 // operand, its number taken and its cell released; the first operand of an expression without
-// an assignment may be of another kind, and is then left on the stack with its node as *kept,
-// as is a lone call's. False, nothing done, for a callee the form does not take.
-bool ReadCall(CallChain *chain, SharedString name, ValueCell *callee, unsigned char *open, int16_t line,
-              ExprStackNode **kept) {
+// an assignment may be of another kind, and is then left on the stack with its node as the
+// chain's Kept, as is a lone call's. False, nothing done, for a callee the form does not take.
+bool ReadCall(CallChain *chain, SharedString name, ValueCell *callee, unsigned char *open, int16_t line) {
     if (callee->Type->Kind != KindFunction)
         return false;
     bool first = chain->ValueCount == 0 && chain->Destination == nullptr;  // nothing held below it
@@ -159,7 +159,7 @@ bool ReadCall(CallChain *chain, SharedString name, ValueCell *callee, unsigned c
     int16_t nextLine = chain->Scan.Line;  // the code itself: no token read out of line ends an expression
     if (first && (!IsIntegerKind(value->Type->Kind) ||
                   EndsExpression(static_cast<TokenCode>(PassLineEndsAt(chain->Scan.Pos, &nextLine)[0])))) {
-        *kept = top;
+        chain->Kept = top;
         return true;
     }
     chain->Values[chain->ValueCount++] = ChainOperand{IntegerOperand(value), nullptr, value->Type};
@@ -168,7 +168,7 @@ bool ReadCall(CallChain *chain, SharedString name, ValueCell *callee, unsigned c
 }
 
 // The operand at the scan, appended (a call made); false, the scan unmoved, for any other.
-bool ReadOperand(CallChain *chain, ExprStackNode **kept) {
+bool ReadOperand(CallChain *chain) {
     TokenScan *scan = &chain->Scan;
     int16_t line = scan->Line;
     unsigned char *pos = PassLineEndsAt(scan->Pos, &line);
@@ -189,7 +189,7 @@ bool ReadOperand(CallChain *chain, ExprStackNode **kept) {
     int16_t openLine = line;
     unsigned char *open = PassLineEndsAt(after, &openLine);
     if (open[0] == TokenOpenParen)
-        return ReadCall(chain, name, cell, open, openLine, kept);
+        return ReadCall(chain, name, cell, open, openLine);
     TokenScan behind{scan->Pos, line, pos[1]};
     if (!IsIntegerKind(cell->Type->Kind) || !PassAfterName(&behind, after))
         return false;
@@ -281,19 +281,18 @@ ShortcutResult GiveLoneResult(CallChain *chain, ExprStackNode *node, ShortcutUse
 [[gnu::noinline]] ShortcutResult ReadCallShortcut(ParserCursor *cursor, SharedString name, ValueCell *given,
                                                   ShortcutUse use, ValueCell **result, int32_t *number) {
     CallChain chain(cursor);
-    ExprStackNode *kept = nullptr;
     if (name != nullptr && given->Type->Kind == KindFunction) {  // a call statement, its name read
         int16_t line = chain.Scan.Line;
         unsigned char *open = PassLineEndsAt(chain.Scan.Pos, &line);
-        if (open[0] != TokenOpenParen || !ReadCall(&chain, name, given, open, line, &kept))
+        if (open[0] != TokenOpenParen || !ReadCall(&chain, name, given, open, line))
             return ShortcutDeclined;
-    } else if ((name != nullptr && !ReadAssignment(&chain, given)) || !ReadOperand(&chain, &kept)) {
+    } else if ((name != nullptr && !ReadAssignment(&chain, given)) || !ReadOperand(&chain)) {
         return ShortcutDeclined;
     }
-    if (kept != nullptr) {
+    if (chain.Kept != nullptr) {
         if (EndsExpression(NextTokenOf(&chain.Scan)))
-            return GiveLoneResult(&chain, kept, use, result, number);
-        return HandOver(&chain, kept, false, use, result);
+            return GiveLoneResult(&chain, chain.Kept, use, result, number);
+        return HandOver(&chain, chain.Kept, false, use, result);
     }
     for (;;) {
         // The code itself: no token read out of line ends an expression or only computes.
@@ -308,7 +307,7 @@ ShortcutResult GiveLoneResult(CallChain *chain, ExprStackNode *node, ShortcutUse
         chain.Scan.Pos = pos + TokenWidthOfOrdinary(op);
         chain.Scan.Line = line;
         chain.Scan.Column = pos[1];
-        if (!ReadOperand(&chain, &kept))
+        if (!ReadOperand(&chain))
             return HandOver(&chain, nullptr, true, use, result);
     }
     int32_t value;
