@@ -137,32 +137,42 @@ void SkipCall(ParserCursor *cursor, ExprStackNode **top, SharedString name) {
     cursor->CurrentMode = mode;
 }
 
-// The block a run call takes at its '(': the result cell with its data and its node, the frame
-// mark, the argument array and, for a function with parameters, the first slot. Returns the
-// result cell; the array goes to call->Cells. Its entries are written as the arguments come:
-// a call that runs has written them all. In line in CallValue, as are OpenFrame and
-// RunFunctionBody: every call runs each once.
+// The layout of the block a run call takes at its '(': the result cell with its data and its
+// node, the frame mark, the argument array and, where slotTypes are given and declared is not
+// 0, the first slot.
+CallLayout LayoutOf(TypeDesc *resultType, TypeDesc *const *slotTypes, int declared) {
+    CallLayout layout;
+    layout.ResultSize = CellDataSize(resultType);
+    layout.NodeAt = RoundToGranule(VALUE_CELL_SIZE + layout.ResultSize);
+    layout.ArrayAt = layout.NodeAt + RoundToGranule(sizeof(ExprStackNode)) + STACK_GRANULE;
+    layout.SlotAt = layout.ArrayAt + RoundToGranule(declared * static_cast<int>(sizeof(ValueCell *)));
+    bool firstSlot = slotTypes != nullptr && declared > 0;
+    layout.SlotSize = firstSlot ? CellDataSize(slotTypes[0]) : 0;
+    layout.BlockSize = layout.SlotAt + (firstSlot ? RoundToGranule(VALUE_CELL_SIZE + layout.SlotSize) : 0);
+    return layout;
+}
+
+// A type whose size is settled when it is named: a struct or an array of one may be completed
+// later.
+bool SizeIsFixed(const TypeDesc *type) {
+    return CopiesAsBytes(type->Kind) || type == &VoidType;
+}
+
+// Takes the block of the layout. Returns the result cell; the array goes to call->Cells. Its
+// entries are written as the arguments come: a call that runs has written them all. In line
+// in CallValue, as are OpenFrame and RunFunctionBody: every call runs each once.
 [[gnu::always_inline]] inline ValueCell *OpenCall(ParserCursor *cursor, ExprStackNode **top, TypeDesc *resultType,
-                                                  CallArguments *call) {
-    int resultSize = CellDataSize(resultType);
-    int resultBlock = RoundToGranule(VALUE_CELL_SIZE + resultSize);
-    int nodeAt = resultBlock;
-    int markAt = nodeAt + RoundToGranule(sizeof(ExprStackNode));
-    int arrayAt = markAt + STACK_GRANULE;
-    int slotAt = arrayAt + RoundToGranule(call->Declared * static_cast<int>(sizeof(ValueCell *)));
-    bool firstSlot = call->SlotTypes != nullptr && call->Declared > 0;
-    int slotSize = firstSlot ? CellDataSize(call->SlotTypes[0]) : 0;
-    int size = slotAt + (firstSlot ? RoundToGranule(VALUE_CELL_SIZE + slotSize) : 0);
-    auto *block = static_cast<unsigned char *>(StackGetUncleared(cursor, size));
-    ValueCell *result = PlaceStackCell(block, resultType, resultSize);
-    auto *node = new (block + nodeAt) ExprStackNode{};
+                                                  CallArguments *call, const CallLayout &layout) {
+    auto *block = static_cast<unsigned char *>(StackGetUncleared(cursor, layout.BlockSize));
+    ValueCell *result = PlaceStackCell(block, resultType, layout.ResultSize);
+    auto *node = new (block + layout.NodeAt) ExprStackNode{};
     node->Next = *top;
     node->Value = result;
     *top = node;
-    StackMarkFrameAt(block + markAt);
-    call->Cells = reinterpret_cast<ValueCell **>(block + arrayAt);
-    if (firstSlot)
-        call->Cells[call->Slots++] = PlaceStackCell(block + slotAt, call->SlotTypes[0], slotSize);
+    StackMarkFrameAt(block + layout.ArrayAt - STACK_GRANULE);
+    call->Cells = reinterpret_cast<ValueCell **>(block + layout.ArrayAt);
+    if (layout.BlockSize > layout.SlotAt)
+        call->Cells[call->Slots++] = PlaceStackCell(block + layout.SlotAt, call->SlotTypes[0], layout.SlotSize);
     return result;
 }
 
@@ -209,6 +219,15 @@ void CheckNewParameter(ParserCursor *body, const FunctionInfo *info, int index) 
 
 }  // namespace
 
+void FixCallLayout(FunctionInfo *info) {
+    bool fixed = SizeIsFixed(info->ResultType);
+    for (int i = 0; i < info->ParameterCount; i++)
+        fixed = fixed && SizeIsFixed(info->ParameterTypes[i]);
+    info->LayoutFixed = fixed;
+    if (fixed)
+        info->Layout = LayoutOf(info->ResultType, info->ParameterTypes, info->ParameterCount);
+}
+
 void StoreConverted(ParserCursor *cursor, ValueCell *destination, ValueCell *value, SharedString functionName,
                     int argumentNumber) {
     ConvertInto(cursor, destination, value, functionName, argumentNumber);
@@ -237,7 +256,9 @@ void CallValue(ParserCursor *cursor, ExprStackNode **top, SharedString name, Val
         ErrorAtCursor(cursor, "%t is not a function - can't call", callee->Type);
     FunctionInfo *info = FunctionInfoOf(callee);
     CallArguments call{name, nullptr, info->ParameterTypes, info->ParameterCount, info->IsVariadic != 0};
-    ValueCell *result = OpenCall(cursor, top, info->ResultType, &call);
+    CallLayout layout = info->LayoutFixed ? info->Layout
+                                          : LayoutOf(info->ResultType, info->ParameterTypes, info->ParameterCount);
+    ValueCell *result = OpenCall(cursor, top, info->ResultType, &call, layout);
     int count = ReadArguments(cursor, &call);
     if (count < info->ParameterCount)
         ErrorAtCursor(cursor, "not enough arguments to '%s'", name);
@@ -257,7 +278,8 @@ void CallMacro(ParserCursor *cursor, ExprStackNode **top, SharedString name, Mac
         return;
     }
     CallArguments call{name, nullptr, nullptr, macro->ParameterCount, false};
-    ValueCell *result = OpenCall(cursor, top, MacroResultType, &call);
+    ValueCell *result =
+        OpenCall(cursor, top, MacroResultType, &call, LayoutOf(MacroResultType, nullptr, macro->ParameterCount));
     int count = ReadArguments(cursor, &call);
     if (count < macro->ParameterCount)
         ErrorAtCursor(cursor, "not enough arguments to '%s'", name);
