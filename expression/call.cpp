@@ -74,18 +74,19 @@ void CopyScalar(unsigned char *to, const unsigned char *from, int size) {
 }
 
 // Converts an argument into its parameter slot, keeps it as a macro argument, or leaves an
-// extra argument of a variadic function on the stack.
-void TakeArgument(ParserCursor *cursor, CallArguments *call, int index, ValueCell *argument) {
-    if (index >= call->Declared) {
-        if (!call->Variadic)
-            ErrorAtCursor(cursor, "too many arguments to %s()", call->Name);
+// extra argument of a variadic function on the stack. The record comes as a copy: one whose
+// address is taken stays in memory, where the argument loop would read it on every pass.
+void TakeArgument(ParserCursor *cursor, CallArguments call, int index, ValueCell *argument) {
+    if (index >= call.Declared) {
+        if (!call.Variadic)
+            ErrorAtCursor(cursor, "too many arguments to %s()", call.Name);
         return;
     }
-    if (call->SlotTypes == nullptr) {
-        call->Cells[index] = argument;
+    if (call.SlotTypes == nullptr) {
+        call.Cells[index] = argument;
         return;
     }
-    ConvertInto(cursor, call->Cells[index], argument, call->Name, index + 1);
+    ConvertInto(cursor, call.Cells[index], argument, call.Name, index + 1);
     ValuePop(cursor, argument);
 }
 
@@ -114,7 +115,7 @@ ValueCell *NewSlot(ParserCursor *cursor, TypeDesc *type) {
         if (isNumber)
             StoreIntegerValue(call->Cells[count], number);  // an int into an int slot converts so
         else if (present && call->Cells != nullptr)
-            TakeArgument(cursor, call, count, argument);
+            TakeArgument(cursor, *call, count, argument);
         if (present)
             count++;
         TokenCode token = GetToken(cursor, nullptr, true);
