@@ -64,10 +64,9 @@ inline void *PoolGet(ParserCursor *cursor, int size, bool onHeap) {
 
 // Stack space that the caller fills completely (headers and nodes it constructs whole).
 inline void *StackGetUncleared(ParserCursor *cursor, int size) {
-    void *memory = StackAllocUncleared(size);
-    if (memory == nullptr) [[unlikely]]
+    if (!StackHasRoom(size)) [[unlikely]]
         PoolExhausted(cursor);
-    return memory;
+    return StackTake(size);
 }
 
 // The data bytes a cell made for the type holds.
