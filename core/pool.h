@@ -118,5 +118,11 @@ inline bool StackPopFrame() {
     return true;
 }
 
+// Cuts the stack back to the frame mark at `mark` and drops the newer marks, which stand above it.
+inline void StackPopFramesTo(unsigned char *mark) {
+    std::memcpy(&Pool.FrameMark, mark, sizeof Pool.FrameMark);
+    Pool.HeapStackTop = mark;
+}
+
 void *HeapAlloc(size_t size);
 void HeapFree(void *address);

@@ -12,6 +12,7 @@
 #include "expression/call.h"
 #include <cstring>
 #include <new>
+#include "core/data_access.h"
 #include "core/host_stack.h"
 #include "core/pool.h"
 #include "driver/errors.h"
@@ -90,6 +91,15 @@ void TakeArgument(ParserCursor *cursor, CallArguments call, int index, ValueCell
     ValuePop(cursor, argument);
 }
 
+// An int into an int slot converts as StoreIntegerValue does; into an int one, the commonest,
+// by a single store.
+void StoreIntoIntegerSlot(ValueCell *slot, int32_t number) {
+    if (slot->Type == &IntType)
+        StoreInt(slot->Data, number);
+    else
+        StoreIntegerValue(slot, number);
+}
+
 // A parameter slot after the first: a fresh cell of the parameter's type on the stack.
 ValueCell *NewSlot(ParserCursor *cursor, TypeDesc *type) {
     int size = CellDataSize(type);
@@ -113,7 +123,7 @@ ValueCell *NewSlot(ParserCursor *cursor, TypeDesc *type) {
         bool present = toInteger ? ExpressionParseToInteger(cursor, &argument, &number, &isNumber)
                                  : ExpressionParse(cursor, &argument);
         if (isNumber)
-            StoreIntegerValue(call->Cells[count], number);  // an int into an int slot converts so
+            StoreIntoIntegerSlot(call->Cells[count], number);
         else if (present && call->Cells != nullptr)
             TakeArgument(cursor, *call, count, argument);
         if (present)
@@ -215,7 +225,7 @@ void CheckNewParameter(ParserCursor *body, const FunctionInfo *info, int index) 
         ErrorAtCursor(body, "no value returned from a function returning %t", info->ResultType);
     if (body->CurrentMode == ModeGoto)
         ErrorAtCursor(body, "couldn't find goto label '%s'", body->GotoLabel);
-    FramePop(cursor);
+    TopFrame = frame->Previous;  // its space and mark go with the call's
 }
 
 }  // namespace
@@ -267,7 +277,7 @@ void CallValue(ParserCursor *cursor, ExprStackNode **top, SharedString name, Val
         info->NativeHandler(cursor, result, call.Cells, count);
     else
         RunFunctionBody(cursor, name, info, result, call.Cells, count);
-    StackPopFrame();
+    StackPopFramesTo(reinterpret_cast<unsigned char *>(call.Cells) - STACK_GRANULE);
 }
 
 // macro-call: identifier "(" argument-list   (the cursor stands after the '(')
