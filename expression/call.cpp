@@ -30,7 +30,7 @@ namespace {
 struct CallArguments {
     SharedString Name;    // the callee, for the reports
     ValueCell **Cells;    // the argument array; null while the call is only parsed
-    TypeDesc **SlotTypes; // a function's parameter types; null for a macro, whose cells stay as read
+    TypeDesc **SlotTypes; // a function's parameter types, with Cells set; null for a macro, whose cells stay as read
     int Declared;         // number of declared parameters
     bool Variadic;        // extra arguments stay on the stack instead of being an error
     int Slots = 0;        // a function's slots allocated so far; the array is filled up to there
@@ -91,10 +91,10 @@ void TakeArgument(ParserCursor *cursor, CallArguments call, int index, ValueCell
     ValuePop(cursor, argument);
 }
 
-// An int into an int slot converts as StoreIntegerValue does; into an int one, the commonest,
-// by a single store.
-void StoreIntoIntegerSlot(ValueCell *slot, int32_t number) {
-    if (slot->Type == &IntType)
+// An int into a slot of an int kind (of the type given) converts as StoreIntegerValue does;
+// into an int slot, the commonest, by a single store.
+void StoreIntoIntegerSlot(ValueCell *slot, const TypeDesc *type, int32_t number) {
+    if (type == &IntType)
         StoreInt(slot->Data, number);
     else
         StoreIntegerValue(slot, number);
@@ -113,17 +113,18 @@ ValueCell *NewSlot(ParserCursor *cursor, TypeDesc *type) {
 [[gnu::always_inline]] inline int ReadArguments(ParserCursor *cursor, CallArguments *call) {
     int count = 0;
     while (true) {
-        if (call->SlotTypes != nullptr && count < call->Declared && count == call->Slots)
-            call->Cells[call->Slots++] = NewSlot(cursor, call->SlotTypes[count]);
+        // The slot this argument goes to, a function's parameter: taken before the argument is read.
+        TypeDesc *slotType = call->SlotTypes != nullptr && count < call->Declared ? call->SlotTypes[count] : nullptr;
+        if (slotType != nullptr && count == call->Slots)
+            call->Cells[call->Slots++] = NewSlot(cursor, slotType);
         ValueCell *argument;
         int32_t number;
         bool isNumber = false;
-        bool toInteger = call->Cells != nullptr && call->SlotTypes != nullptr && count < call->Declared &&
-                         IsIntegerKind(call->SlotTypes[count]->Kind);
+        bool toInteger = slotType != nullptr && IsIntegerKind(slotType->Kind);
         bool present = toInteger ? ExpressionParseToInteger(cursor, &argument, &number, &isNumber)
                                  : ExpressionParse(cursor, &argument);
         if (isNumber)
-            StoreIntoIntegerSlot(call->Cells[count], number);
+            StoreIntoIntegerSlot(call->Cells[count], slotType, number);
         else if (present && call->Cells != nullptr)
             TakeArgument(cursor, *call, count, argument);
         if (present)
