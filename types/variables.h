@@ -45,9 +45,12 @@ extern CallFrame *TopFrame;
 // The visible value of a name (the running call's locals, then the globals), or null. In line:
 // every name an expression or statement begins with is looked up so.
 inline ValueCell *VisibleValue(SharedString name) {
-    if (TopFrame != nullptr)
-        if (SymbolEntry *local = TableFind(&TopFrame->Locals, name))
+    if (TopFrame != nullptr) {
+        // The frame's table as FramePush set it up: its size and buckets known here, not loaded.
+        const SymbolTable locals{LOCAL_TABLE_SIZE, 0, TopFrame->LocalBuckets};
+        if (SymbolEntry *local = TableFind(&locals, name))
             return local->Value;
+    }
     SymbolEntry *global = TableFind(&GlobalSymbols, name);
     return global != nullptr ? global->Value : nullptr;
 }
