@@ -107,6 +107,16 @@ ValueCell *NewSlot(ParserCursor *cursor, TypeDesc *type) {
     return PlaceStackCell(block, type, size);
 }
 
+// Reads a ')' standing right at the cursor of a text, the commonest end of an argument, in line.
+[[gnu::always_inline]] inline bool TakeCloseParen(ParserCursor *cursor) {
+    unsigned char *pos = cursor->Pos;
+    if (cursor->ReadsSlowly || pos[0] != TokenCloseParen)
+        return false;
+    cursor->Column = pos[1];
+    cursor->Pos = pos + TokenWidthOfOrdinary(TokenCloseParen);
+    return true;
+}
+
 // argument-list: [expression { "," expression }] ")"   (after the '('); returns the count.
 // A place without an expression reads one token and goes on, so "f(,1)" has one argument; the
 // end of the tokens stops the list. In line: a call's argument record then stays in registers.
@@ -129,6 +139,8 @@ ValueCell *NewSlot(ParserCursor *cursor, TypeDesc *type) {
             TakeArgument(cursor, *call, count, argument);
         if (present)
             count++;
+        if (TakeCloseParen(cursor))
+            return count;
         TokenCode token = GetToken(cursor, nullptr, true);
         if (token == TokenCloseParen)
             return count;

@@ -215,9 +215,9 @@ ValueCell *VarDefine(ParserCursor *cursor, SharedString name, ValueCell *initial
 // parameters. The entry's place is the body's.
 void FrameBindParameter(ParserCursor *cursor, SharedString name, ValueCell *slot) {
     slot->IsAssignable = true;
-    SymbolTable *locals = &TopFrame->Locals;
+    const SymbolTable locals{LOCAL_TABLE_SIZE, 0, TopFrame->LocalBuckets};  // as in VisibleValue
+    SymbolEntry **bucket = TableBucketOf(&locals, name);
     auto *entry = static_cast<SymbolEntry *>(StackGetUncleared(nullptr, sizeof(SymbolEntry)));
-    SymbolEntry **bucket = TableBucketOf(locals, name);
     *entry = SymbolEntry{*bucket, cursor->FileName, static_cast<uint16_t>(cursor->Line),
                          static_cast<uint16_t>(cursor->Column), name, slot};
     *bucket = entry;
