@@ -296,7 +296,7 @@ void CallValue(ParserCursor *cursor, ExprStackNode **top, SharedString name, Val
 // macro-call: identifier "(" argument-list   (the cursor stands after the '(')
 // The body is one expression, evaluated in a frame of its own where the arguments are the
 // parameters; its value is converted to a number (double, or int in the integer-only build).
-void CallMacro(ParserCursor *cursor, ExprStackNode **top, SharedString name, MacroInfo *macro) {
+[[gnu::noinline]] void CallMacro(ParserCursor *cursor, ExprStackNode **top, SharedString name, MacroInfo *macro) {
     if (cursor->CurrentMode != ModeExecute) {
         SkipCall(cursor, top, name);
         return;
