@@ -33,7 +33,6 @@ struct CallArguments {
     TypeDesc **SlotTypes; // a function's parameter types, with Cells set; null for a macro, whose cells stay as read
     int Declared;         // number of declared parameters
     bool Variadic;        // extra arguments stay on the stack instead of being an error
-    int Slots = 0;        // a function's slots allocated so far; the array is filled up to there
 };
 
 #ifndef TARVO_INTEGER_ONLY
@@ -123,10 +122,9 @@ ValueCell *NewSlot(ParserCursor *cursor, TypeDesc *type) {
 [[gnu::always_inline]] inline int ReadArguments(ParserCursor *cursor, CallArguments *call) {
     int count = 0;
     while (true) {
-        // The slot this argument goes to, a function's parameter: taken before the argument is read.
+        // The slot this argument goes to, a function's parameter, is there already: the first
+        // came with the call's block, each other with the comma before its argument.
         TypeDesc *slotType = call->SlotTypes != nullptr && count < call->Declared ? call->SlotTypes[count] : nullptr;
-        if (slotType != nullptr && count == call->Slots)
-            call->Cells[call->Slots++] = NewSlot(cursor, slotType);
         ValueCell *argument;
         int32_t number;
         bool isNumber = false;
@@ -146,6 +144,8 @@ ValueCell *NewSlot(ParserCursor *cursor, TypeDesc *type) {
             return count;
         if (present ? token != TokenComma : IsEndOfTokens(token))
             ErrorAtCursor(cursor, "comma expected");
+        if (present && call->SlotTypes != nullptr && count < call->Declared)
+            call->Cells[count] = NewSlot(cursor, call->SlotTypes[count]);
     }
 }
 
@@ -196,7 +196,7 @@ bool SizeIsFixed(const TypeDesc *type) {
     StackMarkFrameAt(block + layout.ArrayAt - STACK_GRANULE);
     call->Cells = reinterpret_cast<ValueCell **>(block + layout.ArrayAt);
     if (layout.BlockSize > layout.SlotAt)
-        call->Cells[call->Slots++] = PlaceStackCell(block + layout.SlotAt, call->SlotTypes[0], layout.SlotSize);
+        call->Cells[0] = PlaceStackCell(block + layout.SlotAt, call->SlotTypes[0], layout.SlotSize);
     return result;
 }
 
