@@ -200,11 +200,13 @@ bool SizeIsFixed(const TypeDesc *type) {
     return result;
 }
 
-// A frame for the callee over its arguments, its body cursor copied in, as the running call.
+// A frame for the callee over its arguments, its body cursor copied in, as the running call;
+// with room for its first local's entry where firstEntry asks (FramePush).
 [[gnu::always_inline]] inline CallFrame *OpenFrame(ParserCursor *cursor, SharedString name, const ParserCursor *body,
-                                                   ValueCell *result, ValueCell **arguments, int count) {
+                                                   ValueCell *result, ValueCell **arguments, int count,
+                                                   SymbolEntry **firstEntry = nullptr) {
     CountRunStep(cursor);
-    CallFrame *frame = FramePush(cursor, name);
+    CallFrame *frame = FramePush(cursor, name, firstEntry);
     CursorCopy(&frame->Body, body);
     frame->ResultSlot = result;
     frame->Params = arguments;
@@ -226,12 +228,15 @@ void CheckNewParameter(ParserCursor *body, const FunctionInfo *info, int index) 
                                                    ValueCell *result, ValueCell **slots, int count) {
     if (info->BodyCursor.Pos == nullptr)
         ErrorAtCursor(cursor, "'%s' is undefined", name);
-    CallFrame *frame = OpenFrame(cursor, name, &info->BodyCursor, result, slots, count);
+    SymbolEntry *entry = nullptr;  // the first named parameter's, taken with the frame
+    CallFrame *frame =
+        OpenFrame(cursor, name, &info->BodyCursor, result, slots, count, info->NamedParameters > 0 ? &entry : nullptr);
     ParserCursor *body = &frame->Body;
     for (int i = 0; i < info->ParameterCount; i++)
         if (info->ParameterNames[i] != EmptyString) {
             CheckNewParameter(body, info, i);
-            FrameBindParameter(body, info->ParameterNames[i], slots[i]);
+            FrameBindParameter(body, info->ParameterNames[i], slots[i], entry);
+            entry = nullptr;
         }
     InterpretFunctionBody(body);  // the body was read whole from its '{' when it was defined
     if (body->CurrentMode == ModeExecute && info->ResultType != &VoidType)

@@ -25,6 +25,7 @@ struct FunctionInfo {
     TypeDesc *ResultType;
     int ParameterCount;
     int IsVariadic;
+    int NamedParameters;  // those with a name, which a call enters as locals
     TypeDesc **ParameterTypes;
     SharedString *ParameterNames;
     LibraryHandler NativeHandler;  // null for interpreted functions

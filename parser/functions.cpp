@@ -60,6 +60,7 @@ void ReadParameters(ParserCursor *parameters, FunctionInfo *info) {
         } else {
             info->ParameterTypes[index] = ParameterType(parameters, type);
             info->ParameterNames[index] = name;
+            info->NamedParameters += name != EmptyString;
         }
         last = GetToken(parameters, nullptr, true);
         if (last != TokenComma && index < info->ParameterCount - 1)

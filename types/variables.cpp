@@ -213,11 +213,12 @@ ValueCell *VarDefine(ParserCursor *cursor, SharedString name, ValueCell *initial
 
 // TableInsert for the stack entries of a call's locals, in line: every call enters its
 // parameters. The entry's place is the body's.
-void FrameBindParameter(ParserCursor *cursor, SharedString name, ValueCell *slot) {
+void FrameBindParameter(ParserCursor *cursor, SharedString name, ValueCell *slot, SymbolEntry *entry) {
     slot->IsAssignable = true;
     const SymbolTable locals{LOCAL_TABLE_SIZE, 0, TopFrame->LocalBuckets};  // as in VisibleValue
     SymbolEntry **bucket = TableBucketOf(&locals, name);
-    auto *entry = static_cast<SymbolEntry *>(StackGetUncleared(nullptr, sizeof(SymbolEntry)));
+    if (entry == nullptr)
+        entry = static_cast<SymbolEntry *>(StackGetUncleared(nullptr, sizeof(SymbolEntry)));
     *entry = SymbolEntry{*bucket, cursor->FileName, static_cast<uint16_t>(cursor->Line),
                          static_cast<uint16_t>(cursor->Column), name, slot};
     *bucket = entry;
