@@ -232,10 +232,11 @@ void CheckNewParameter(ParserCursor *body, const FunctionInfo *info, int index) 
     CallFrame *frame =
         OpenFrame(cursor, name, &info->BodyCursor, result, slots, count, info->NamedParameters > 0 ? &entry : nullptr);
     ParserCursor *body = &frame->Body;
-    for (int i = 0; i < info->ParameterCount; i++)
-        if (info->ParameterNames[i] != EmptyString) {
+    SharedString *names = info->ParameterNames;  // in registers: the entries written might alias the fields
+    for (int i = 0, declared = info->ParameterCount; i < declared; i++)
+        if (names[i] != EmptyString) {
             CheckNewParameter(body, info, i);
-            FrameBindParameter(body, info->ParameterNames[i], slots[i], entry);
+            FrameBindParameter(body, names[i], slots[i], entry);
             entry = nullptr;
         }
     InterpretFunctionBody(body);  // the body was read whole from its '{' when it was defined
@@ -277,12 +278,12 @@ void CallFunction(ParserCursor *cursor, ExprStackNode **top, SharedString name, 
 
 // The call of a looked-up name (the cursor after the '('): a macro's, a function's, or the report.
 void CallValue(ParserCursor *cursor, ExprStackNode **top, SharedString name, ValueCell *callee) {
-    if (callee->Type->Kind == KindMacro) {
+    if (TypeKind kind = callee->Type->Kind; kind != KindFunction) {
+        if (kind != KindMacro)
+            ErrorAtCursor(cursor, "%t is not a function - can't call", callee->Type);
         CallMacro(cursor, top, name, MacroInfoOf(callee));
         return;
     }
-    if (callee->Type->Kind != KindFunction)
-        ErrorAtCursor(cursor, "%t is not a function - can't call", callee->Type);
     FunctionInfo *info = FunctionInfoOf(callee);
     CallArguments call{name, nullptr, info->ParameterTypes, info->ParameterCount, info->IsVariadic != 0};
     CallLayout layout = info->LayoutFixed ? info->Layout
