@@ -119,12 +119,14 @@ ValueCell *NewSlot(ParserCursor *cursor, TypeDesc *type) {
 // argument-list: [expression { "," expression }] ")"   (after the '('); returns the count.
 // A place without an expression reads one token and goes on, so "f(,1)" has one argument; the
 // end of the tokens stops the list. In line: a call's argument record then stays in registers.
+// ToSlots: a function's call, whose record has SlotTypes.
+template <bool ToSlots>
 [[gnu::always_inline]] inline int ReadArguments(ParserCursor *cursor, CallArguments *call) {
     int count = 0;
     while (true) {
         // The slot this argument goes to, a function's parameter, is there already: the first
         // came with the call's block, each other with the comma before its argument.
-        TypeDesc *slotType = call->SlotTypes != nullptr && count < call->Declared ? call->SlotTypes[count] : nullptr;
+        TypeDesc *slotType = ToSlots && count < call->Declared ? call->SlotTypes[count] : nullptr;
         ValueCell *argument;
         int32_t number;
         bool isNumber = false;
@@ -144,7 +146,7 @@ ValueCell *NewSlot(ParserCursor *cursor, TypeDesc *type) {
             return count;
         if (present ? token != TokenComma : IsEndOfTokens(token))
             ErrorAtCursor(cursor, "comma expected");
-        if (present && call->SlotTypes != nullptr && count < call->Declared)
+        if (ToSlots && present && count < call->Declared)
             call->Cells[count] = NewSlot(cursor, call->SlotTypes[count]);
     }
 }
@@ -157,7 +159,7 @@ void SkipCall(ParserCursor *cursor, ExprStackNode **top, SharedString name) {
     ExecMode mode = cursor->CurrentMode;
     cursor->CurrentMode = ModeSkip;
     CallArguments call{name, nullptr, nullptr, 0, false};
-    ReadArguments(cursor, &call);
+    ReadArguments<false>(cursor, &call);
     cursor->CurrentMode = mode;
 }
 
@@ -289,7 +291,7 @@ void CallValue(ParserCursor *cursor, ExprStackNode **top, SharedString name, Val
     CallLayout layout = info->LayoutFixed ? info->Layout
                                           : LayoutOf(info->ResultType, info->ParameterTypes, info->ParameterCount);
     ValueCell *result = OpenCall(cursor, top, info->ResultType, &call, layout);
-    int count = ReadArguments(cursor, &call);
+    int count = ReadArguments<true>(cursor, &call);
     if (count < info->ParameterCount)
         ErrorAtCursor(cursor, "not enough arguments to '%s'", name);
     if (info->NativeHandler != nullptr)
@@ -310,7 +312,7 @@ void CallValue(ParserCursor *cursor, ExprStackNode **top, SharedString name, Val
     CallArguments call{name, nullptr, nullptr, macro->ParameterCount, false};
     ValueCell *result =
         OpenCall(cursor, top, MacroResultType, &call, LayoutOf(MacroResultType, nullptr, macro->ParameterCount));
-    int count = ReadArguments(cursor, &call);
+    int count = ReadArguments<false>(cursor, &call);
     if (count < macro->ParameterCount)
         ErrorAtCursor(cursor, "not enough arguments to '%s'", name);
     if (macro->BodyCursor.Pos == nullptr)
