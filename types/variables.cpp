@@ -256,10 +256,10 @@ bool VarIsDefined(SharedString name) {
     return TableLookup(&GlobalSymbols, name, &cell, nullptr, nullptr, nullptr);
 }
 
+// Every entry holds a cell: a name that is not visible is one without an entry.
 void VarLookup(ParserCursor *cursor, SharedString name, ValueCell **value) {
-    if (TopFrame != nullptr && TableLookup(&TopFrame->Locals, name, value, nullptr, nullptr, nullptr))
-        return;
-    if (!TableLookup(&GlobalSymbols, name, value, nullptr, nullptr, nullptr))
+    *value = VisibleValue(name);
+    if (*value == nullptr)
         ErrorAtCursor(cursor, "'%s' is undefined", name);
 }
 
