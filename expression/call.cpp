@@ -5,7 +5,8 @@
 // (one entry per declared parameter); the parameter slots, each allocated just before its
 // argument is read, so they follow one another without gaps; the cells of the extra arguments
 // of a variadic call, left for the native handler, which steps over them from the last slot;
-// then the callee's CallFrame. Everything up to the first slot is one block taken at the '('.
+// then the callee's CallFrame and its parameters' table entries, the first in one block with
+// the frame where both fit. Everything up to the first slot is one block taken at the '('.
 // Macro arguments are evaluated once, before the body, like function arguments; they are not
 // substituted as text. Calls are a hot path: no host allocation here.
 // Tested by the program tests under tests/programs/calls.
@@ -30,7 +31,7 @@ namespace {
 struct CallArguments {
     SharedString Name;    // the callee, for the reports
     ValueCell **Cells;    // the argument array; null while the call is only parsed
-    TypeDesc **SlotTypes; // a function's parameter types, with Cells set; null for a macro, whose cells stay as read
+    TypeDesc **SlotTypes; // a function's parameter types; null for a macro, whose cells stay as read
     int Declared;         // number of declared parameters
     bool Variadic;        // extra arguments stay on the stack instead of being an error
 };
@@ -298,6 +299,7 @@ void CallValue(ParserCursor *cursor, ExprStackNode **top, SharedString name, Val
         info->NativeHandler(cursor, result, call.Cells, count);
     else
         RunFunctionBody(cursor, name, info, result, call.Cells, count);
+    // Back to the call's mark, the granule before its array; the frame's, above it, goes too.
     StackPopFramesTo(reinterpret_cast<unsigned char *>(call.Cells) - STACK_GRANULE);
 }
 
