@@ -127,11 +127,15 @@ template <bool ToSlots>
     while (true) {
         // The slot this argument goes to, a function's parameter, is there already: the first
         // came with the call's block, each other with the comma before its argument.
-        TypeDesc *slotType = ToSlots && count < call->Declared ? call->SlotTypes[count] : nullptr;
+        TypeDesc *slotType = nullptr;
+        bool toInteger = false;
+        if (ToSlots && count < call->Declared) {
+            slotType = call->SlotTypes[count];
+            toInteger = IsIntegerKind(slotType->Kind);
+        }
         ValueCell *argument;
         int32_t number;
         bool isNumber = false;
-        bool toInteger = slotType != nullptr && IsIntegerKind(slotType->Kind);
         bool present = toInteger ? ExpressionParseToInteger(cursor, &argument, &number, &isNumber)
                                  : ExpressionParse(cursor, &argument);
         if (isNumber)
