@@ -49,19 +49,27 @@ inline void StackSpaceFresh(void *address, int size) {
     }
 }
 
-// Stack space, not cleared: for callers that write every byte they later read. Null when it
-// does not fit (a frame mark may stand in the reserved word above the limit).
-inline void *StackAllocUncleared(int size) {
-    if (size < 0)
-        return nullptr;
-    ptrdiff_t rounded = RoundToGranule(size);
-    unsigned char *old = Pool.HeapStackTop;
+// Whether size bytes of stack space fit (a frame mark may stand in the reserved word above the
+// limit).
+inline bool StackHasRoom(int size) {
     // One signed compare: a top above the limit (a mark in the reserved word) leaves less than 0.
-    if (rounded > Pool.PoolLimit - old) [[unlikely]]
-        return nullptr;
-    Pool.HeapStackTop = old + rounded;
+    return size >= 0 && RoundToGranule(size) <= Pool.PoolLimit - Pool.HeapStackTop;
+}
+
+// Stack space that StackHasRoom said fits, not cleared.
+inline void *StackTake(int size) {
+    unsigned char *old = Pool.HeapStackTop;
+    Pool.HeapStackTop = old + RoundToGranule(size);
     StackSpaceFresh(old, size);
     return old;
+}
+
+// Stack space, not cleared: for callers that write every byte they later read. Null when it
+// does not fit.
+inline void *StackAllocUncleared(int size) {
+    if (!StackHasRoom(size)) [[unlikely]]
+        return nullptr;
+    return StackTake(size);
 }
 
 // Zero-filled stack space, or null when it does not fit.
@@ -108,6 +116,12 @@ inline bool StackPopFrame() {
     Pool.HeapStackTop = Pool.FrameMark;
     Pool.FrameMark = previous;
     return true;
+}
+
+// Cuts the stack back to the frame mark at `mark` and drops the newer marks, which stand above it.
+inline void StackPopFramesTo(unsigned char *mark) {
+    std::memcpy(&Pool.FrameMark, mark, sizeof Pool.FrameMark);
+    Pool.HeapStackTop = mark;
 }
 
 void *HeapAlloc(size_t size);

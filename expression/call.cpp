@@ -5,13 +5,15 @@
 // (one entry per declared parameter); the parameter slots, each allocated just before its
 // argument is read, so they follow one another without gaps; the cells of the extra arguments
 // of a variadic call, left for the native handler, which steps over them from the last slot;
-// then the callee's CallFrame. Everything up to the first slot is one block taken at the '('.
+// then the callee's CallFrame and its parameters' table entries, the first in one block with
+// the frame where both fit. Everything up to the first slot is one block taken at the '('.
 // Macro arguments are evaluated once, before the body, like function arguments; they are not
 // substituted as text. Calls are a hot path: no host allocation here.
 // Tested by the program tests under tests/programs/calls.
 #include "expression/call.h"
 #include <cstring>
 #include <new>
+#include "core/data_access.h"
 #include "core/host_stack.h"
 #include "core/pool.h"
 #include "driver/errors.h"
@@ -32,7 +34,6 @@ struct CallArguments {
     TypeDesc **SlotTypes; // a function's parameter types; null for a macro, whose cells stay as read
     int Declared;         // number of declared parameters
     bool Variadic;        // extra arguments stay on the stack instead of being an error
-    int Slots = 0;        // a function's slots allocated so far; the array is filled up to there
 };
 
 #ifndef TARVO_INTEGER_ONLY
@@ -74,19 +75,29 @@ void CopyScalar(unsigned char *to, const unsigned char *from, int size) {
 }
 
 // Converts an argument into its parameter slot, keeps it as a macro argument, or leaves an
-// extra argument of a variadic function on the stack.
-void TakeArgument(ParserCursor *cursor, CallArguments *call, int index, ValueCell *argument) {
-    if (index >= call->Declared) {
-        if (!call->Variadic)
-            ErrorAtCursor(cursor, "too many arguments to %s()", call->Name);
+// extra argument of a variadic function on the stack. The record comes as a copy: one whose
+// address is taken stays in memory, where the argument loop would read it on every pass.
+void TakeArgument(ParserCursor *cursor, CallArguments call, int index, ValueCell *argument) {
+    if (index >= call.Declared) {
+        if (!call.Variadic)
+            ErrorAtCursor(cursor, "too many arguments to %s()", call.Name);
         return;
     }
-    if (call->SlotTypes == nullptr) {
-        call->Cells[index] = argument;
+    if (call.SlotTypes == nullptr) {
+        call.Cells[index] = argument;
         return;
     }
-    ConvertInto(cursor, call->Cells[index], argument, call->Name, index + 1);
+    ConvertInto(cursor, call.Cells[index], argument, call.Name, index + 1);
     ValuePop(cursor, argument);
+}
+
+// An int into a slot of an int kind (of the type given) converts as StoreIntegerValue does;
+// into an int slot, the commonest, by a single store.
+void StoreIntoIntegerSlot(ValueCell *slot, const TypeDesc *type, int32_t number) {
+    if (type == &IntType)
+        StoreInt(slot->Data, number);
+    else
+        StoreIntegerValue(slot, number);
 }
 
 // A parameter slot after the first: a fresh cell of the parameter's type on the stack.
@@ -96,32 +107,52 @@ ValueCell *NewSlot(ParserCursor *cursor, TypeDesc *type) {
     return PlaceStackCell(block, type, size);
 }
 
+// Reads a ')' standing right at the cursor of a text, the commonest end of an argument, in line.
+[[gnu::always_inline]] inline bool TakeCloseParen(ParserCursor *cursor) {
+    unsigned char *pos = cursor->Pos;
+    if (cursor->ReadsSlowly || pos[0] != TokenCloseParen)
+        return false;
+    cursor->Column = pos[1];
+    cursor->Pos = pos + TokenWidthOfOrdinary(TokenCloseParen);
+    return true;
+}
+
 // argument-list: [expression { "," expression }] ")"   (after the '('); returns the count.
 // A place without an expression reads one token and goes on, so "f(,1)" has one argument; the
 // end of the tokens stops the list. In line: a call's argument record then stays in registers.
+// ToSlots: a function's call, whose record has SlotTypes.
+template <bool ToSlots>
 [[gnu::always_inline]] inline int ReadArguments(ParserCursor *cursor, CallArguments *call) {
     int count = 0;
     while (true) {
-        if (call->SlotTypes != nullptr && count < call->Declared && count == call->Slots)
-            call->Cells[call->Slots++] = NewSlot(cursor, call->SlotTypes[count]);
+        // The slot this argument goes to, a function's parameter, is there already: the first
+        // came with the call's block, each other with the comma before its argument.
+        TypeDesc *slotType = nullptr;
+        bool toInteger = false;
+        if (ToSlots && count < call->Declared) {
+            slotType = call->SlotTypes[count];
+            toInteger = IsIntegerKind(slotType->Kind);
+        }
         ValueCell *argument;
         int32_t number;
         bool isNumber = false;
-        bool toInteger = call->Cells != nullptr && call->SlotTypes != nullptr && count < call->Declared &&
-                         IsIntegerKind(call->SlotTypes[count]->Kind);
         bool present = toInteger ? ExpressionParseToInteger(cursor, &argument, &number, &isNumber)
                                  : ExpressionParse(cursor, &argument);
         if (isNumber)
-            StoreIntegerValue(call->Cells[count], number);  // an int into an int slot converts so
+            StoreIntoIntegerSlot(call->Cells[count], slotType, number);
         else if (present && call->Cells != nullptr)
-            TakeArgument(cursor, call, count, argument);
+            TakeArgument(cursor, *call, count, argument);
         if (present)
             count++;
+        if (TakeCloseParen(cursor))
+            return count;
         TokenCode token = GetToken(cursor, nullptr, true);
         if (token == TokenCloseParen)
             return count;
         if (present ? token != TokenComma : IsEndOfTokens(token))
             ErrorAtCursor(cursor, "comma expected");
+        if (ToSlots && present && count < call->Declared)
+            call->Cells[count] = NewSlot(cursor, call->SlotTypes[count]);
     }
 }
 
@@ -133,44 +164,56 @@ void SkipCall(ParserCursor *cursor, ExprStackNode **top, SharedString name) {
     ExecMode mode = cursor->CurrentMode;
     cursor->CurrentMode = ModeSkip;
     CallArguments call{name, nullptr, nullptr, 0, false};
-    ReadArguments(cursor, &call);
+    ReadArguments<false>(cursor, &call);
     cursor->CurrentMode = mode;
 }
 
-// The block a run call takes at its '(': the result cell with its data and its node, the frame
-// mark, the argument array and, for a function with parameters, the first slot. Returns the
-// result cell; the array goes to call->Cells. Its entries are written as the arguments come:
-// a call that runs has written them all. In line in CallValue, as are OpenFrame and
-// RunFunctionBody: every call runs each once.
+// The layout of the block a run call takes at its '(': the result cell with its data and its
+// node, the frame mark, the argument array and, where slotTypes are given and declared is not
+// 0, the first slot.
+CallLayout LayoutOf(TypeDesc *resultType, TypeDesc *const *slotTypes, int declared) {
+    CallLayout layout;
+    layout.ResultSize = CellDataSize(resultType);
+    layout.NodeAt = RoundToGranule(VALUE_CELL_SIZE + layout.ResultSize);
+    layout.ArrayAt = layout.NodeAt + RoundToGranule(sizeof(ExprStackNode)) + STACK_GRANULE;
+    layout.SlotAt = layout.ArrayAt + RoundToGranule(declared * static_cast<int>(sizeof(ValueCell *)));
+    bool firstSlot = slotTypes != nullptr && declared > 0;
+    layout.SlotSize = firstSlot ? CellDataSize(slotTypes[0]) : 0;
+    layout.BlockSize = layout.SlotAt + (firstSlot ? RoundToGranule(VALUE_CELL_SIZE + layout.SlotSize) : 0);
+    return layout;
+}
+
+// A type whose size is settled when it is named: a struct or an array of one may be completed
+// later.
+bool SizeIsFixed(const TypeDesc *type) {
+    return CopiesAsBytes(type->Kind) || type == &VoidType;
+}
+
+// Takes the block of the layout. Returns the result cell; the array goes to call->Cells. Its
+// entries are written as the arguments come: a call that runs has written them all. In line
+// in CallValue, as are OpenFrame and RunFunctionBody: every call runs each once.
 [[gnu::always_inline]] inline ValueCell *OpenCall(ParserCursor *cursor, ExprStackNode **top, TypeDesc *resultType,
-                                                  CallArguments *call) {
-    int resultSize = CellDataSize(resultType);
-    int resultBlock = RoundToGranule(VALUE_CELL_SIZE + resultSize);
-    int nodeAt = resultBlock;
-    int markAt = nodeAt + RoundToGranule(sizeof(ExprStackNode));
-    int arrayAt = markAt + STACK_GRANULE;
-    int slotAt = arrayAt + RoundToGranule(call->Declared * static_cast<int>(sizeof(ValueCell *)));
-    bool firstSlot = call->SlotTypes != nullptr && call->Declared > 0;
-    int slotSize = firstSlot ? CellDataSize(call->SlotTypes[0]) : 0;
-    int size = slotAt + (firstSlot ? RoundToGranule(VALUE_CELL_SIZE + slotSize) : 0);
-    auto *block = static_cast<unsigned char *>(StackGetUncleared(cursor, size));
-    ValueCell *result = PlaceStackCell(block, resultType, resultSize);
-    auto *node = new (block + nodeAt) ExprStackNode{};
+                                                  CallArguments *call, const CallLayout &layout) {
+    auto *block = static_cast<unsigned char *>(StackGetUncleared(cursor, layout.BlockSize));
+    ValueCell *result = PlaceStackCell(block, resultType, layout.ResultSize);
+    auto *node = new (block + layout.NodeAt) ExprStackNode{};
     node->Next = *top;
     node->Value = result;
     *top = node;
-    StackMarkFrameAt(block + markAt);
-    call->Cells = reinterpret_cast<ValueCell **>(block + arrayAt);
-    if (firstSlot)
-        call->Cells[call->Slots++] = PlaceStackCell(block + slotAt, call->SlotTypes[0], slotSize);
+    StackMarkFrameAt(block + layout.ArrayAt - STACK_GRANULE);
+    call->Cells = reinterpret_cast<ValueCell **>(block + layout.ArrayAt);
+    if (layout.BlockSize > layout.SlotAt)
+        call->Cells[0] = PlaceStackCell(block + layout.SlotAt, call->SlotTypes[0], layout.SlotSize);
     return result;
 }
 
-// A frame for the callee over its arguments, its body cursor copied in, as the running call.
+// A frame for the callee over its arguments, its body cursor copied in, as the running call;
+// with room for its first local's entry where firstEntry asks (FramePush).
 [[gnu::always_inline]] inline CallFrame *OpenFrame(ParserCursor *cursor, SharedString name, const ParserCursor *body,
-                                                   ValueCell *result, ValueCell **arguments, int count) {
+                                                   ValueCell *result, ValueCell **arguments, int count,
+                                                   SymbolEntry **firstEntry = nullptr) {
     CountRunStep(cursor);
-    CallFrame *frame = FramePush(cursor, name);
+    CallFrame *frame = FramePush(cursor, name, firstEntry);
     CursorCopy(&frame->Body, body);
     frame->ResultSlot = result;
     frame->Params = arguments;
@@ -192,22 +235,35 @@ void CheckNewParameter(ParserCursor *body, const FunctionInfo *info, int index) 
                                                    ValueCell *result, ValueCell **slots, int count) {
     if (info->BodyCursor.Pos == nullptr)
         ErrorAtCursor(cursor, "'%s' is undefined", name);
-    CallFrame *frame = OpenFrame(cursor, name, &info->BodyCursor, result, slots, count);
+    SymbolEntry *entry = nullptr;  // the first named parameter's, taken with the frame
+    CallFrame *frame =
+        OpenFrame(cursor, name, &info->BodyCursor, result, slots, count, info->NamedParameters > 0 ? &entry : nullptr);
     ParserCursor *body = &frame->Body;
-    for (int i = 0; i < info->ParameterCount; i++)
-        if (info->ParameterNames[i] != EmptyString) {
+    SharedString *names = info->ParameterNames;  // in registers: the entries written might alias the fields
+    for (int i = 0, declared = info->ParameterCount; i < declared; i++)
+        if (names[i] != EmptyString) {
             CheckNewParameter(body, info, i);
-            FrameBindParameter(body, info->ParameterNames[i], slots[i]);
+            FrameBindParameter(body, names[i], slots[i], entry);
+            entry = nullptr;
         }
     InterpretFunctionBody(body);  // the body was read whole from its '{' when it was defined
     if (body->CurrentMode == ModeExecute && info->ResultType != &VoidType)
         ErrorAtCursor(body, "no value returned from a function returning %t", info->ResultType);
     if (body->CurrentMode == ModeGoto)
         ErrorAtCursor(body, "couldn't find goto label '%s'", body->GotoLabel);
-    FramePop(cursor);
+    TopFrame = frame->Previous;  // its space and mark go with the call's
 }
 
 }  // namespace
+
+void FixCallLayout(FunctionInfo *info) {
+    bool fixed = SizeIsFixed(info->ResultType);
+    for (int i = 0; i < info->ParameterCount; i++)
+        fixed = fixed && SizeIsFixed(info->ParameterTypes[i]);
+    info->LayoutFixed = fixed;
+    if (fixed)
+        info->Layout = LayoutOf(info->ResultType, info->ParameterTypes, info->ParameterCount);
+}
 
 void StoreConverted(ParserCursor *cursor, ValueCell *destination, ValueCell *value, SharedString functionName,
                     int argumentNumber) {
@@ -229,36 +285,40 @@ void CallFunction(ParserCursor *cursor, ExprStackNode **top, SharedString name, 
 
 // The call of a looked-up name (the cursor after the '('): a macro's, a function's, or the report.
 void CallValue(ParserCursor *cursor, ExprStackNode **top, SharedString name, ValueCell *callee) {
-    if (callee->Type->Kind == KindMacro) {
+    if (TypeKind kind = callee->Type->Kind; kind != KindFunction) {
+        if (kind != KindMacro)
+            ErrorAtCursor(cursor, "%t is not a function - can't call", callee->Type);
         CallMacro(cursor, top, name, MacroInfoOf(callee));
         return;
     }
-    if (callee->Type->Kind != KindFunction)
-        ErrorAtCursor(cursor, "%t is not a function - can't call", callee->Type);
     FunctionInfo *info = FunctionInfoOf(callee);
     CallArguments call{name, nullptr, info->ParameterTypes, info->ParameterCount, info->IsVariadic != 0};
-    ValueCell *result = OpenCall(cursor, top, info->ResultType, &call);
-    int count = ReadArguments(cursor, &call);
+    CallLayout layout = info->LayoutFixed ? info->Layout
+                                          : LayoutOf(info->ResultType, info->ParameterTypes, info->ParameterCount);
+    ValueCell *result = OpenCall(cursor, top, info->ResultType, &call, layout);
+    int count = ReadArguments<true>(cursor, &call);
     if (count < info->ParameterCount)
         ErrorAtCursor(cursor, "not enough arguments to '%s'", name);
     if (info->NativeHandler != nullptr)
         info->NativeHandler(cursor, result, call.Cells, count);
     else
         RunFunctionBody(cursor, name, info, result, call.Cells, count);
-    StackPopFrame();
+    // Back to the call's mark, the granule before its array; the frame's, above it, goes too.
+    StackPopFramesTo(reinterpret_cast<unsigned char *>(call.Cells) - STACK_GRANULE);
 }
 
 // macro-call: identifier "(" argument-list   (the cursor stands after the '(')
 // The body is one expression, evaluated in a frame of its own where the arguments are the
 // parameters; its value is converted to a number (double, or int in the integer-only build).
-void CallMacro(ParserCursor *cursor, ExprStackNode **top, SharedString name, MacroInfo *macro) {
+[[gnu::noinline]] void CallMacro(ParserCursor *cursor, ExprStackNode **top, SharedString name, MacroInfo *macro) {
     if (cursor->CurrentMode != ModeExecute) {
         SkipCall(cursor, top, name);
         return;
     }
     CallArguments call{name, nullptr, nullptr, macro->ParameterCount, false};
-    ValueCell *result = OpenCall(cursor, top, MacroResultType, &call);
-    int count = ReadArguments(cursor, &call);
+    ValueCell *result =
+        OpenCall(cursor, top, MacroResultType, &call, LayoutOf(MacroResultType, nullptr, macro->ParameterCount));
+    int count = ReadArguments<false>(cursor, &call);
     if (count < macro->ParameterCount)
         ErrorAtCursor(cursor, "not enough arguments to '%s'", name);
     if (macro->BodyCursor.Pos == nullptr)

@@ -5,6 +5,7 @@
 
 struct ParserCursor;
 struct ExprStackNode;
+struct FunctionInfo;
 struct MacroInfo;
 struct ValueCell;
 
@@ -12,6 +13,8 @@ void CallFunction(ParserCursor *cursor, ExprStackNode **top, SharedString name, 
 // The call of name, visible as callee, in execution mode, the cursor after its '(': its result
 // pushed as CallFunction pushes it.
 void CallValue(ParserCursor *cursor, ExprStackNode **top, SharedString name, ValueCell *callee);
+// Works out the layout of the function's calls once where its signature allows (the types set).
+void FixCallLayout(FunctionInfo *info);
 void CallMacro(ParserCursor *cursor, ExprStackNode **top, SharedString name, MacroInfo *macro);
 // Converts a value into a parameter slot or a call's result cell as an assignment does (the
 // function's name and the argument's number, counted from 1, for the reports; 0 for a result).

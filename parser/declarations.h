@@ -10,15 +10,30 @@ struct TypeDesc;
 
 constexpr int MaxParameters = 16;
 
+// Where the parts of a call's first block lie (expression/call.cpp), as offsets from its start.
+struct CallLayout {
+    int ResultSize;  // the result cell's data bytes
+    int NodeAt;      // the result's expression stack node
+    int ArrayAt;     // the argument array; the frame mark is the granule before it
+    int SlotAt;      // the first parameter slot, where the block reaches beyond
+    int SlotSize;    // its data bytes
+    int BlockSize;
+};
+
 // The data of a function value; the parameter arrays lie right behind it in the same block.
 struct FunctionInfo {
     TypeDesc *ResultType;
     int ParameterCount;
     int IsVariadic;
+    int NamedParameters;  // those with a name, which a call enters as locals
     TypeDesc **ParameterTypes;
     SharedString *ParameterNames;
     LibraryHandler NativeHandler;  // null for interpreted functions
     ParserCursor BodyCursor;       // Pos: the function's own copy of its body; null for prototypes
+    // Worked out at the definition where no size in the signature can change later (scalars
+    // only); otherwise each call works it out, as a struct type may be completed meanwhile.
+    bool LayoutFixed;
+    CallLayout Layout;
 };
 
 // The data of a macro value; the names lie right behind it in the same block.

@@ -5,6 +5,7 @@
 // Tested by the program tests under tests/programs/declarations and tests/programs/calls.
 #include <new>
 #include "driver/errors.h"
+#include "expression/call.h"
 #include "parser/declarations.h"
 #include "parser/parser.h"
 #include "parser/pending_definition.h"
@@ -59,6 +60,7 @@ void ReadParameters(ParserCursor *parameters, FunctionInfo *info) {
         } else {
             info->ParameterTypes[index] = ParameterType(parameters, type);
             info->ParameterNames[index] = name;
+            info->NamedParameters += name != EmptyString;
         }
         last = GetToken(parameters, nullptr, true);
         if (last != TokenComma && index < info->ParameterCount - 1)
@@ -120,6 +122,7 @@ ValueCell *DefineFunction(ParserCursor *cursor, TypeDesc *resultType, SharedStri
     PendingDefinition function(NewFunctionValue(cursor, resultType, count));
     FunctionInfo *info = FunctionInfoOf(function.Value);
     ReadParameters(&parameters, info);
+    FixCallLayout(info);
     if (name == InternString("main"))
         CheckMainSignature(cursor, info);
     TokenCode next = GetToken(cursor, nullptr, false);

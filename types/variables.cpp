@@ -213,11 +213,12 @@ ValueCell *VarDefine(ParserCursor *cursor, SharedString name, ValueCell *initial
 
 // TableInsert for the stack entries of a call's locals, in line: every call enters its
 // parameters. The entry's place is the body's.
-void FrameBindParameter(ParserCursor *cursor, SharedString name, ValueCell *slot) {
+void FrameBindParameter(ParserCursor *cursor, SharedString name, ValueCell *slot, SymbolEntry *entry) {
     slot->IsAssignable = true;
-    SymbolTable *locals = &TopFrame->Locals;
-    auto *entry = static_cast<SymbolEntry *>(StackGetUncleared(nullptr, sizeof(SymbolEntry)));
-    SymbolEntry **bucket = TableBucketOf(locals, name);
+    const SymbolTable locals{LOCAL_TABLE_SIZE, 0, TopFrame->LocalBuckets};  // as in VisibleValue
+    SymbolEntry **bucket = TableBucketOf(&locals, name);
+    if (entry == nullptr)
+        entry = static_cast<SymbolEntry *>(StackGetUncleared(nullptr, sizeof(SymbolEntry)));
     *entry = SymbolEntry{*bucket, cursor->FileName, static_cast<uint16_t>(cursor->Line),
                          static_cast<uint16_t>(cursor->Column), name, slot};
     *bucket = entry;
@@ -255,10 +256,10 @@ bool VarIsDefined(SharedString name) {
     return TableLookup(&GlobalSymbols, name, &cell, nullptr, nullptr, nullptr);
 }
 
+// Every entry holds a cell: a name that is not visible is one without an entry.
 void VarLookup(ParserCursor *cursor, SharedString name, ValueCell **value) {
-    if (TopFrame != nullptr && TableLookup(&TopFrame->Locals, name, value, nullptr, nullptr, nullptr))
-        return;
-    if (!TableLookup(&GlobalSymbols, name, value, nullptr, nullptr, nullptr))
+    *value = VisibleValue(name);
+    if (*value == nullptr)
         ErrorAtCursor(cursor, "'%s' is undefined", name);
 }
 

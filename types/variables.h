@@ -45,9 +45,12 @@ extern CallFrame *TopFrame;
 // The visible value of a name (the running call's locals, then the globals), or null. In line:
 // every name an expression or statement begins with is looked up so.
 inline ValueCell *VisibleValue(SharedString name) {
-    if (TopFrame != nullptr)
-        if (SymbolEntry *local = TableFind(&TopFrame->Locals, name))
+    if (TopFrame != nullptr) {
+        // The frame's table as FramePush set it up: its size and buckets known here, not loaded.
+        const SymbolTable locals{LOCAL_TABLE_SIZE, 0, TopFrame->LocalBuckets};
+        if (SymbolEntry *local = TableFind(&locals, name))
             return local->Value;
+    }
     SymbolEntry *global = TableFind(&GlobalSymbols, name);
     return global != nullptr ? global->Value : nullptr;
 }
@@ -64,10 +67,9 @@ inline void *PoolGet(ParserCursor *cursor, int size, bool onHeap) {
 
 // Stack space that the caller fills completely (headers and nodes it constructs whole).
 inline void *StackGetUncleared(ParserCursor *cursor, int size) {
-    void *memory = StackAllocUncleared(size);
-    if (memory == nullptr) [[unlikely]]
+    if (!StackHasRoom(size)) [[unlikely]]
         PoolExhausted(cursor);
-    return memory;
+    return StackTake(size);
 }
 
 // The data bytes a cell made for the type holds.
@@ -97,7 +99,8 @@ void ValueFree(ValueCell *cell);
 ValueCell *VarDefine(ParserCursor *cursor, SharedString name, ValueCell *initialValue, TypeDesc *type, bool writable);
 // Enters a parameter of the newest frame over its slot, which becomes a writable local; the
 // cursor is the body's, whose place the entry takes. The caller has checked that the name is new.
-void FrameBindParameter(ParserCursor *cursor, SharedString name, ValueCell *slot);
+// The entry goes to `entry` where FramePush took room for it, else to fresh stack space.
+void FrameBindParameter(ParserCursor *cursor, SharedString name, ValueCell *slot, SymbolEntry *entry = nullptr);
 ValueCell *VarDefineOnce(ParserCursor *cursor, SharedString name, TypeDesc *type, bool isStatic, bool *firstVisit);
 void VarDefineOver(ParserCursor *cursor, const char *name, TypeDesc *type, void *storage, bool writable);
 bool VarIsDefined(SharedString name);
@@ -113,9 +116,21 @@ unsigned char *PointerTarget(ParserCursor *cursor, ValueCell *pointer, ValueCell
 
 // A new frame, with a frame mark of its own below it, as the running call; the caller fills in
 // its body cursor, result slot and arguments. FramePop releases it and everything pushed since.
-// In line: every call pushes one.
-inline CallFrame *FramePush(ParserCursor *cursor, SharedString functionName) {
-    auto *block = static_cast<unsigned char *>(StackGetUncleared(cursor, STACK_GRANULE + sizeof(CallFrame)));
+// In line: every call pushes one. With firstEntry, the table entry of the frame's first local
+// comes in the same block, right behind it, where it fits (*firstEntry; else null, and the
+// entry is taken on its own, where a report would come then).
+inline CallFrame *FramePush(ParserCursor *cursor, SharedString functionName, SymbolEntry **firstEntry = nullptr) {
+    constexpr int frameBytes = STACK_GRANULE + sizeof(CallFrame);
+    constexpr int withEntry = frameBytes + sizeof(SymbolEntry);
+    unsigned char *block;
+    if (firstEntry != nullptr && StackHasRoom(withEntry)) [[likely]] {
+        block = static_cast<unsigned char *>(StackTake(withEntry));
+        *firstEntry = reinterpret_cast<SymbolEntry *>(block + frameBytes);
+    } else {
+        block = static_cast<unsigned char *>(StackGetUncleared(cursor, frameBytes));
+        if (firstEntry != nullptr)
+            *firstEntry = nullptr;
+    }
     StackMarkFrameAt(block);
     auto *frame = new (block + STACK_GRANULE) CallFrame;  // every field is set below or by the caller
     frame->FunctionName = functionName;

@@ -200,6 +200,49 @@ TEST_F(VariablesTest, ParametersAreTheirSlots) {
     FramePop(&body);
 }
 
+// A frame takes its first parameter's entry in its own block only where both fit: where only
+// the frame does, the entry is taken on its own and reports the lack as it always has, without
+// a place; where the frame does not fit, the frame reports at its cursor.
+TEST_F(VariablesTest, FrameTakesItsFirstEntryWhereBothFit) {
+    ParserCursor body = PlaceCursor("t.c", 4, 9);
+    ValueCell *slot = ValueAllocType(&body, &IntType, false, nullptr, false);
+    constexpr int frameBytes = STACK_GRANULE + sizeof(CallFrame);
+    constexpr int bothBytes = frameBytes + sizeof(SymbolEntry);
+    const struct {
+        int Room;
+        bool Together;
+        const char *Report;
+    } cases[] = {
+        {bothBytes + STACK_GRANULE, true, ""},
+        {bothBytes, true, ""},
+        {bothBytes - STACK_GRANULE, false, "out of memory"},
+        {frameBytes, false, "out of memory"},
+        {frameBytes - STACK_GRANULE, false, "t.c:4: out of memory"},
+    };
+    unsigned char *start = Pool.HeapStackTop;
+    unsigned char *mark = Pool.FrameMark;
+    for (const auto &c : cases) {
+        ASSERT_NE(StackAllocUncleared(static_cast<int>(Pool.PoolLimit - start) - c.Room), nullptr);
+        SymbolEntry *entry = nullptr;
+        EXPECT_EQ(MessageOf([&] {
+                      FramePush(&body, InternString("f"), &entry);
+                      FrameBindParameter(&body, InternString("a"), slot, entry);
+                  }),
+                  c.Report)
+            << c.Room;
+        EXPECT_EQ(entry != nullptr, c.Together) << c.Room;
+        if (entry != nullptr) {
+            EXPECT_EQ(reinterpret_cast<unsigned char *>(entry), reinterpret_cast<unsigned char *>(TopFrame + 1));
+            EXPECT_EQ(Pool.HeapStackTop, reinterpret_cast<unsigned char *>(entry + 1));
+            EXPECT_EQ(Lookup("a"), slot);
+        }
+        while (TopFrame != nullptr)
+            FramePop(&body);
+        Pool.HeapStackTop = start;
+        Pool.FrameMark = mark;
+    }
+}
+
 TEST_F(VariablesTest, CellShapesAndPops) {
     unsigned char *start = Pool.HeapStackTop;
     ValueCell *charCell = ValueAllocType(nullptr, &CharType, true, nullptr, false);
