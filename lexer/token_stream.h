@@ -143,10 +143,12 @@ inline unsigned TokenWidthOfOrdinary(unsigned code) {
 // returns the position after them.
 inline unsigned char *PassLineEnds(ParserCursor *cursor) {
     unsigned char *pos = cursor->Pos;
+    int lines = 0;  // counted apart: a count in the cursor would be stored at every line end
     do {
-        cursor->Line++;
+        lines++;
         pos += 2;
     } while (pos[0] == TokenEndOfLine);
+    cursor->Line = static_cast<int16_t>(cursor->Line + lines);
     cursor->Pos = pos;  // passed whether or not the token after them is taken
     return pos;
 }
