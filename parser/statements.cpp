@@ -141,11 +141,11 @@ StatementResult TypedefStatement(ParserCursor *cursor, CursorPlace, TokenCode, b
 // A block as a statement: in ModeSkip its statements leave the mode as it is.
 StatementResult BlockStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool) { return ReadBlockBody<false>(cursor); }
 
-// The statement of an if (ifEnd: behind the if token) or of its else (ifEnd null): one that runs
-// is dispatched in line as InterpretStatement dispatches it, one that does not is passed by the
-// if's record where it allows that, else as InterpretStatementIf passes it.
-[[gnu::always_inline]] inline StatementResult InterpretIfPart(ParserCursor *cursor, bool condition,
-                                                              const unsigned char *ifEnd);
+// InterpretStatementIf, with the statement that runs dispatched in line (InLine) and, for an
+// if's statement (ifEnd: behind the if token; null for any other), the one that does not passed
+// by the if's record where it allows that.
+template <bool InLine>
+StatementResult StatementIf(ParserCursor *cursor, bool condition, bool checkSemicolon, const unsigned char *ifEnd);
 
 // if-statement: "if" "(" expression ")" statement ["else" statement]
 // Outside ModeExecute the condition reads as 0: the then-part is skipped and a search for a
@@ -155,12 +155,12 @@ StatementResult IfStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool) 
     ExpectToken(cursor, TokenOpenParen, "'(' expected");
     bool condition = ParseIntegerExpression(cursor) != 0;
     ExpectToken(cursor, TokenCloseParen, "')' expected");
-    if (InterpretIfPart(cursor, condition, ifEnd) != StatementParsed)
+    if (StatementIf<true>(cursor, condition, true, ifEnd) != StatementParsed)
         ErrorAtCursor(cursor, "statement expected");
     if (LookPastIfStatement(cursor, ifEnd) || GetToken(cursor, nullptr, false) != TokenKeywordElse)
         return StatementParsed;
     GetToken(cursor, nullptr, true);
-    if (InterpretIfPart(cursor, !condition, nullptr) != StatementParsed)
+    if (StatementIf<true>(cursor, !condition, true, nullptr) != StatementParsed)
         ErrorAtCursor(cursor, "statement expected");
     return StatementParsed;
 }
@@ -326,14 +326,16 @@ bool NamesType(SharedString name) {
     return result;
 }
 
-[[gnu::always_inline]] inline StatementResult InterpretIfPart(ParserCursor *cursor, bool condition,
-                                                              const unsigned char *ifEnd) {
+template <bool InLine>
+[[gnu::always_inline]] inline StatementResult StatementIf(ParserCursor *cursor, bool condition, bool checkSemicolon,
+                                                          const unsigned char *ifEnd) {
     if (cursor->CurrentMode != ModeSkip && condition)
-        return DispatchStatement(cursor, true);
+        return InLine ? DispatchStatement(cursor, checkSemicolon) : InterpretStatement(cursor, checkSemicolon);
     // A skipped statement of a function body can report nothing new: passed without being read.
-    if (ifEnd != nullptr ? PassIfStatement(cursor, ifEnd, NamesType) : PassSkippedStatement(cursor, NamesType))
+    if (checkSemicolon &&
+        (ifEnd != nullptr ? PassIfStatement(cursor, ifEnd, NamesType) : PassSkippedStatement(cursor, NamesType)))
         return StatementParsed;
-    return ParseSkippedStatement(cursor, true);
+    return ParseSkippedStatement(cursor, checkSemicolon);
 }
 
 }  // namespace
@@ -344,12 +346,11 @@ StatementResult InterpretStatement(ParserCursor *cursor, bool checkSemicolon) {
 }
 
 StatementResult InterpretStatementIf(ParserCursor *cursor, bool condition, bool checkSemicolon) {
-    if (cursor->CurrentMode != ModeSkip && condition)
-        return InterpretStatement(cursor, checkSemicolon);
-    // A skipped statement of a function body can report nothing new: passed without being read.
-    if (checkSemicolon && PassSkippedStatement(cursor, NamesType))
-        return StatementParsed;
-    return ParseSkippedStatement(cursor, checkSemicolon);
+    return StatementIf<false>(cursor, condition, checkSemicolon, nullptr);
+}
+
+StatementResult InterpretLoopBody(ParserCursor *cursor, bool condition) {
+    return StatementIf<true>(cursor, condition, true, nullptr);
 }
 
 // block: "{" { statement } "}"   (opens no scope: its declarations belong to the running call)
