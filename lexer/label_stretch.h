@@ -1,9 +1,10 @@
 // Passing statements of a function body without reading them: what the scan makes of each token
-// code, and the records the tokeniser leaves in every '{', case and default token about stretches
-// of tokens from behind that token: a '{' of the stretch up to its '}', a label of the stretches
-// up to the next case or default of the same block (or the block's '}') and up to the block's
-// '}'. A record is a fact about the text, as a bracket's partner is; with them a search goes label
-// to label, and a skipped block or the rest of a block after a break or return is one jump.
+// code, and the records the tokeniser leaves in every '{', case, default and "if" token about
+// stretches of tokens from behind that token: a '{' of the stretch up to its '}', a label of the
+// stretches up to the next case or default of the same block (or the block's '}') and up to the
+// block's '}', an "if" of its condition and of the simple statement after it. A record is a fact
+// about the text, as a bracket's partner is; with them a search goes label to label, and a
+// skipped block or statement or the rest of a block after a break or return is one jump.
 // Recorded in label_stretches.cpp, used by token_stream.cpp. Tested in
 // tests/unit/label_stretch_test.cpp.
 #pragma once
@@ -69,10 +70,13 @@ inline bool PassRefusedAt(const unsigned char *pos) {
 // A stretch's flags. Passable: no token of the stretch stops a scan, so one that passes
 // statements without looking for labels may jump to the stop. Searchable (labels only): besides,
 // no label stands in the stretch at any depth and no loop (a loop counts its passes even while it
-// is only parsed), so a case search that did not match the label may jump to the stop.
+// is only parsed), so a case search that did not match the label may jump to the stop. Named (an
+// if's statement only): the statement begins with a name, which may be a typedef name when it
+// runs, so the jump asks first.
 enum : uint8_t {
     StretchPassable = 1,
     StretchSearchable = 2,
+    StretchNamed = 4,
 };
 
 struct Stretch {
@@ -84,16 +88,58 @@ struct Stretch {
 
 // A '{' records one stretch, to its '}'. A label records two: to its block's '}', for passing
 // the rest of the block, and to the next label of its block (or the block's '}'), for a search.
+// An "if" records three: to behind the ')' of its condition; to behind its statement where
+// that is a passable block or a statement PassSimpleStatement passes (no flags otherwise); and
+// to the token after that statement, line ends passed, where it is an ordinary one other than
+// "else" (the look for an else then finds it at once).
 enum StretchReach : int {
     ToBlockEnd = 0,
     ToNextLabel = 1,
+    ToConditionEnd = 0,
+    ToStatementEnd = 1,
+    ToTokenAfter = 2,
 };
-static_assert(sizeof(Stretch) == BRACE_RECORD_BYTES && 2 * sizeof(Stretch) == LABEL_RECORD_BYTES);
+static_assert(sizeof(Stretch) == BRACE_RECORD_BYTES && 2 * sizeof(Stretch) == LABEL_RECORD_BYTES &&
+              3 * sizeof(Stretch) == IF_RECORD_BYTES);
 
 constexpr int LABEL_TOKEN_BYTES = 2 + LABEL_RECORD_BYTES;
 constexpr int BRACE_TOKEN_BYTES = 2 + BRACE_RECORD_BYTES;
+constexpr int IF_TOKEN_BYTES = 2 + IF_RECORD_BYTES;
 
-// A stretch from the record of the label or '{' token at token.
+// The tokens with a stretch record in their inline bytes.
+constexpr bool HasStretchRecord(TokenCode token) {
+    return token == TokenKeywordCase || token == TokenKeywordDefault || token == TokenOpenBrace ||
+           token == TokenKeywordIf;
+}
+
+// The token after the name at pos, line ends passed.
+inline const unsigned char *TokenAfterName(const unsigned char *pos) {
+    const unsigned char *next = pos + PassTokens.Widths[TokenIdentifier];
+    while (next[0] == TokenEndOfLine)
+        next += 2;
+    return next;
+}
+
+// A statement of ordinary tokens from pos up to its ';': where that ';' stands, the line ends on
+// the way added to *lines; null where a brace, label, compound word, directive or declaration
+// comes first (a name right after a name begins a declaration, a typedef name's, which acts).
+inline const unsigned char *PassSimpleStatement(const unsigned char *pos, int *lines) {
+    for (bool afterName = false; pos[0] != TokenSemicolon;) {
+        PassKind kind = PassTokens.Kinds[pos[0]];
+        if (kind == PassLineEnd) {
+            ++*lines;
+            pos += 2;
+            continue;
+        }
+        if (!(kind == PassOrdinary || (kind == PassName && !afterName)))
+            return nullptr;
+        afterName = kind == PassName;
+        pos += PassTokens.Widths[pos[0]];
+    }
+    return pos;
+}
+
+// A stretch from the record of the label, '{' or "if" token at token.
 inline Stretch StretchAt(const unsigned char *token, StretchReach reach) {
     Stretch stretch;
     std::memcpy(&stretch, token + 2 + reach * sizeof stretch, sizeof stretch);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include "lexer/label_stretch.h"
+#include "lexer/token_stream.h"
 
 namespace {
 
@@ -19,9 +20,18 @@ struct OpenBlock {
     int First;      // offset behind the block's first label token; -1 before it
     int BraceEnd;   // offset behind the block's '{'; -1 outside every block
     int BraceLine;  // line ends before it
+    int If;         // offset of the "if" whose statement the block is; -1 for none
+    int IfLine;     // line ends before it
 };
 
-constexpr OpenBlock NoBlock{-1, 0, -1, -1, 0};
+constexpr OpenBlock NoBlock{-1, 0, -1, -1, 0, -1, 0};
+
+// An "if" whose statement is a block, till the walk reaches the block's '{'.
+struct PendingIf {
+    int If = -1;     // offset of the if token
+    int Brace = -1;  // offset of the '{'
+    int Line = 0;    // line ends before the if
+};
 
 // The walk's state: the last token of each kind that bears on a record, by offset.
 struct StretchWalk {
@@ -31,6 +41,7 @@ struct StretchWalk {
     int LastBlocker = -1;    // a label or a loop word
     uint8_t LastColumn = 0;  // column byte of the last token other than a line end
     OpenBlock Open[TRACKED_DEPTH + 1];  // [0]: outside every block (a line of interactive input)
+    PendingIf BlockIf;
 };
 
 bool IsLoopWord(TokenCode token) {
@@ -96,6 +107,60 @@ void CloseLabels(unsigned char *tokens, const OpenBlock &block, int close) {
     }
 }
 
+// The statement and after stretches of the "if" token at ifToken, its statement ending right
+// before stop (line ends from behind the token: lines; column: of its last token).
+void RecordIfStatement(unsigned char *ifToken, const unsigned char *stop, int lines, uint8_t column, uint8_t flags) {
+    const unsigned char *start = ifToken + IF_TOKEN_BYTES;
+    if (lines > INT16_MAX)
+        return;
+    WriteStretch(ifToken, ToStatementEnd,
+                 Stretch{static_cast<uint32_t>(stop - start), static_cast<uint16_t>(lines), column, flags});
+    const unsigned char *next = stop;
+    for (; next[0] == TokenEndOfLine; next += 2)
+        lines++;
+    if (next[0] != TokenKeywordElse && TokenReadKinds.Kinds[next[0]] != TokenReadSpecial && lines <= INT16_MAX)
+        WriteStretch(ifToken, ToTokenAfter,
+                     Stretch{static_cast<uint32_t>(next - start), static_cast<uint16_t>(lines), next[1], StretchPassable});
+}
+
+// The record of the "if" token at offset at: its condition, matched by brackets, and the simple
+// statement after it; none (no flags) where either holds a token that stops a scan. A block
+// statement is recorded at its '}', as its '{' record is: the walk notes it.
+void RecordIf(StretchWalk *walk, int at) {
+    unsigned char *ifToken = walk->Tokens + at;
+    const unsigned char *start = ifToken + IF_TOKEN_BYTES, *pos = start;
+    int lines = 0;
+    for (; pos[0] == TokenEndOfLine; pos += 2)
+        lines++;
+    if (pos[0] != TokenOpenParen)
+        return;
+    for (int depth = 0;;) {
+        PassKind kind = PassTokens.Kinds[pos[0]];
+        lines += kind == PassLineEnd;
+        if (kind != PassOrdinary && kind != PassName && kind != PassLineEnd)
+            return;
+        depth += pos[0] == TokenOpenParen ? 1 : pos[0] == TokenCloseParen ? -1 : 0;
+        pos += PassTokens.Widths[pos[0]];
+        if (depth == 0)
+            break;
+    }
+    WriteStretch(ifToken, ToConditionEnd,
+                 Stretch{static_cast<uint32_t>(pos - start), static_cast<uint16_t>(lines), 0, StretchPassable});
+    for (; pos[0] == TokenEndOfLine; pos += 2)
+        lines++;
+    if (pos[0] == TokenOpenBrace) {
+        walk->BlockIf = PendingIf{at, static_cast<int>(pos - walk->Tokens), walk->Line};
+        return;
+    }
+    bool named = pos[0] == TokenIdentifier;
+    if (named && TokenAfterName(pos)[0] == TokenColon)
+        return;  // a label, a statement of its own
+    const unsigned char *semicolon = PassSimpleStatement(pos, &lines);
+    if (semicolon != nullptr)
+        RecordIfStatement(ifToken, semicolon + 2, lines, semicolon[1],
+                          StretchPassable | (named ? StretchNamed : 0));
+}
+
 }  // namespace
 
 void RecordStretches(unsigned char *tokens) {
@@ -126,21 +191,30 @@ void RecordStretches(unsigned char *tokens) {
             if (open != nullptr) {
                 CloseLabel(&walk, open, at);
                 CloseLabels(tokens, *open, at);
-                if (open->BraceEnd >= 0)
-                    WriteStretch(tokens + open->BraceEnd - BRACE_TOKEN_BYTES, ToBlockEnd,
-                                 StretchTo(walk, open->BraceEnd, open->BraceLine, at));
+                if (open->BraceEnd >= 0) {
+                    Stretch block = StretchTo(walk, open->BraceEnd, open->BraceLine, at);
+                    WriteStretch(tokens + open->BraceEnd - BRACE_TOKEN_BYTES, ToBlockEnd, block);
+                    if (open->If >= 0 && (block.Flags & StretchPassable))
+                        RecordIfStatement(tokens + open->If, tokens + at + width, walk.Line - open->IfLine,
+                                          tokens[at + 1], StretchPassable);
+                }
                 *open = NoBlock;
             }
             if (depth > 0)
                 depth--;
         } else if (kind == PassOpenBrace) {
             depth++;
-            if (depth <= TRACKED_DEPTH)
-                walk.Open[depth] = OpenBlock{-1, 0, -1, at + width, walk.Line};
+            if (depth <= TRACKED_DEPTH) {
+                bool ifs = walk.BlockIf.Brace == at;
+                walk.Open[depth] = OpenBlock{-1, 0, -1, at + width, walk.Line, ifs ? walk.BlockIf.If : -1,
+                                             walk.BlockIf.Line};
+            }
         } else if (PassRefusedAt(tokens + at)) {
             walk.LastRefused = at;
         } else if (IsLoopWord(token)) {
             walk.LastBlocker = at;
+        } else if (token == TokenKeywordIf) {
+            RecordIf(&walk, at);
         }
         walk.LastColumn = tokens[at + 1];
         at += width;
@@ -149,8 +223,7 @@ void RecordStretches(unsigned char *tokens) {
 
 void DropStretchesBeyond(unsigned char *copy, int byteCount) {
     for (int at = 0; at < byteCount; at += PassTokens.Widths[copy[at]]) {
-        PassKind kind = PassTokens.Kinds[copy[at]];
-        if (kind != PassLabel && kind != PassOpenBrace)
+        if (!HasStretchRecord(static_cast<TokenCode>(copy[at])))
             continue;
         int width = PassTokens.Widths[copy[at]];
         for (int reach = ToBlockEnd; reach < (width - 2) / static_cast<int>(sizeof(Stretch)); reach++) {

@@ -233,30 +233,47 @@ bool PassSkippedStatement(ParserCursor *cursor, bool (*declares)(SharedString na
         INTERNAL_CHECK("lex", pos[0] == TokenCloseBrace);
     } else {
         // A label is a statement of its own, the one after it not part of it.
-        if (pos[0] == TokenIdentifier) {
-            const unsigned char *next = pos + PassTokens.Widths[TokenIdentifier];
-            while (next[0] == TokenEndOfLine)
-                next += 2;
-            if (next[0] == TokenColon || declares(NameInToken(pos + 2)))
-                return false;
-        }
-        // A name right after a name begins a declaration (a typedef name's), which acts.
-        for (bool afterName = false; pos[0] != TokenSemicolon;) {
-            PassKind kind = PassTokens.Kinds[pos[0]];
-            if (kind == PassLineEnd) {
-                line++;
-                pos += 2;
-                continue;
-            }
-            if (!(kind == PassOrdinary || (kind == PassName && !afterName)))
-                return false;
-            afterName = kind == PassName;
-            pos += PassTokens.Widths[pos[0]];
-        }
+        if (pos[0] == TokenIdentifier && (TokenAfterName(pos)[0] == TokenColon || declares(NameInToken(pos + 2))))
+            return false;
+        pos = const_cast<unsigned char *>(PassSimpleStatement(pos, &line));
+        if (pos == nullptr)
+            return false;
     }
     cursor->Column = pos[1];
     cursor->Pos = pos + 2;
     cursor->Line = static_cast<int16_t>(line);
+    return true;
+}
+
+bool PassIfStatement(ParserCursor *cursor, const unsigned char *ifEnd, bool (*declares)(SharedString name)) {
+    if (!cursor->ReadBefore || cursor->ReadsSlowly)
+        return false;
+    const unsigned char *token = ifEnd - IF_TOKEN_BYTES;
+    Stretch condition = StretchAt(token, ToConditionEnd), statement = StretchAt(token, ToStatementEnd);
+    // The condition was read up to its ')' unless a macro took the reader elsewhere.
+    if (!(statement.Flags & StretchPassable) || cursor->Pos != ifEnd + condition.Length)
+        return PassSkippedStatement(cursor, declares);
+    if (statement.Flags & StretchNamed) {
+        const unsigned char *name = cursor->Pos;
+        while (name[0] == TokenEndOfLine)
+            name += 2;
+        if (declares(NameInToken(name + 2)))
+            return false;
+    }
+    cursor->Pos += statement.Length - condition.Length;
+    cursor->Line = static_cast<int16_t>(cursor->Line + statement.Lines - condition.Lines);
+    cursor->Column = statement.LastColumn;
+    return true;
+}
+
+bool LookPastIfStatement(ParserCursor *cursor, const unsigned char *ifEnd) {
+    const unsigned char *token = ifEnd - IF_TOKEN_BYTES;
+    Stretch statement = StretchAt(token, ToStatementEnd), after = StretchAt(token, ToTokenAfter);
+    if (!(after.Flags & StretchPassable) || cursor->ReadsSlowly || cursor->Pos != ifEnd + statement.Length)
+        return false;
+    cursor->Pos += after.Length - statement.Length;
+    cursor->Line = static_cast<int16_t>(cursor->Line + after.Lines - statement.Lines);
+    cursor->Column = after.LastColumn;
     return true;
 }
 

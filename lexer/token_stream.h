@@ -110,20 +110,21 @@ constexpr TokenReadTable MakeTokenReadTable() {
 }
 inline constexpr TokenReadTable TokenReadKinds = MakeTokenReadTable();
 
-// The inline bytes of the tokens that have any (TokenIdentifier .. TokenOpenBrace: values and
-// stretch records), one byte each: readers compute a token's width from its code instead of
+// The inline bytes of the tokens that have any (TokenIdentifier .. TokenKeywordIf: values and
+// stretch records), five bits each: readers compute a token's width from its code instead of
 // loading it, since the next read waits for the position this one leaves.
+constexpr unsigned INLINE_SIZE_BITS = 5;
 constexpr uint64_t PackTokenInlineSizes() {
     uint64_t packed = 0;
-    for (int code = TokenOpenBrace; code >= TokenIdentifier; code--)
-        packed = packed << 8 | static_cast<uint64_t>(TokenValueSize(static_cast<TokenCode>(code)));
+    for (int code = TokenKeywordIf; code >= TokenIdentifier; code--)
+        packed = packed << INLINE_SIZE_BITS | static_cast<uint64_t>(TokenValueSize(static_cast<TokenCode>(code)));
     return packed;
 }
-constexpr unsigned INLINE_BYTES_TOKEN_COUNT = TokenOpenBrace - TokenIdentifier + 1;
-static_assert(INLINE_BYTES_TOKEN_COUNT <= 8);
+constexpr unsigned INLINE_BYTES_TOKEN_COUNT = TokenKeywordIf - TokenIdentifier + 1;
+static_assert(INLINE_BYTES_TOKEN_COUNT * INLINE_SIZE_BITS <= 64 && MaxTokenBytes() - 2 < (1 << INLINE_SIZE_BITS));
 constexpr bool InlineBytesOnlyInPackedRange() {
     for (int code = 0; code < TokenCodeCount; code++)
-        if (TokenValueSize(static_cast<TokenCode>(code)) > 0 && (code < TokenIdentifier || code > TokenOpenBrace))
+        if (TokenValueSize(static_cast<TokenCode>(code)) > 0 && (code < TokenIdentifier || code > TokenKeywordIf))
             return false;
     return true;
 }
@@ -132,18 +133,22 @@ static_assert(InlineBytesOnlyInPackedRange());
 // The bytes a token other than TokenEndOfLine and the buffer ends takes in a buffer.
 inline unsigned TokenWidthOfOrdinary(unsigned code) {
     unsigned index = code - unsigned(TokenIdentifier);
-    auto size = static_cast<unsigned>(PackTokenInlineSizes() >> ((index & 7) * 8)) & 0xFF;
-    return 2 + (index < INLINE_BYTES_TOKEN_COUNT ? size : 0);
+    constexpr unsigned sizeMask = (1u << INLINE_SIZE_BITS) - 1;
+    return 2 + (index < INLINE_BYTES_TOKEN_COUNT
+                    ? static_cast<unsigned>(PackTokenInlineSizes() >> (index * INLINE_SIZE_BITS)) & sizeMask
+                    : 0);
 }
 
 // Passes the line ends at the cursor of a text (one at least stands there), counting lines;
 // returns the position after them.
 inline unsigned char *PassLineEnds(ParserCursor *cursor) {
     unsigned char *pos = cursor->Pos;
+    int lines = 0;  // counted apart: a count in the cursor would be stored at every line end
     do {
-        cursor->Line++;
+        lines++;
         pos += 2;
     } while (pos[0] == TokenEndOfLine);
+    cursor->Line = static_cast<int16_t>(cursor->Line + lines);
     cursor->Pos = pos;  // passed whether or not the token after them is taken
     return pos;
 }
@@ -282,6 +287,14 @@ bool RestOfBlockPassesAtOnce(const ParserCursor *cursor, const CursorPlace &bloc
 // statement that begins with the name is a declaration (which acts while it is only parsed).
 // False, the cursor unchanged, where it cannot be done so.
 bool PassSkippedStatement(ParserCursor *cursor, bool (*declares)(SharedString name));
+// PassSkippedStatement for the statement of an "if" (ifEnd: where the cursor stood right behind
+// the if token) from behind its condition's ')': one jump where the if's record allows it.
+bool PassIfStatement(ParserCursor *cursor, const unsigned char *ifEnd, bool (*declares)(SharedString name));
+// After the statement of an "if" (ifEnd as above), with the cursor right behind it: where the
+// if's record tells that the token after it is an ordinary one other than "else", looks at that
+// token as GetToken(cursor, nullptr, false) does (line ends passed, its column taken) and returns
+// true; false, the cursor unchanged, otherwise.
+bool LookPastIfStatement(ParserCursor *cursor, const unsigned char *ifEnd);
 // In tokens read before, after a case label that a search did not match (labelEnd: where the
 // cursor stood right behind the case token): passes the rest of the label's stretch, up to the
 // next label of its block or the block's '}', where nothing in it can end the search or take

@@ -1,14 +1,16 @@
 // The token codes. The numbering is fixed: the operator table is indexed by codes 0 to 44,
 // declaration dispatch tests the range of type words, the tokens with inline bytes stand
-// together (45 to 52) for the readers' width computation, and token buffers store the number.
+// together (45 to 53) for the readers' width computation, and token buffers store the number.
 #pragma once
 #include <cstdint>
 
 // The tokeniser records in each case and default token where the next label of its block (or
-// the block's '}') and the block's '}' are and what lies between, and in each '{' the same of its
-// '}': lexer/label_stretch.h.
+// the block's '}') and the block's '}' are and what lies between, in each '{' the same of its
+// '}', and in each "if" where its condition, its statement and the token after that stand:
+// lexer/label_stretch.h.
 constexpr int LABEL_RECORD_BYTES = 16;
 constexpr int BRACE_RECORD_BYTES = 8;
+constexpr int IF_RECORD_BYTES = 24;
 
 // X(name, inline bytes in a token buffer: a value, or the stretch record of a label or a '{')
 #define TARVO_TOKEN_LIST(X)                                                                        \
@@ -26,14 +28,14 @@ constexpr int BRACE_RECORD_BYTES = 8;
     X(TokenIdentifier, sizeof(void *)) X(TokenIntegerLiteral, 4) X(TokenFloatLiteral, 8)           \
     X(TokenStringLiteral, sizeof(void *)) X(TokenCharLiteral, 1)                                   \
     X(TokenKeywordCase, LABEL_RECORD_BYTES) X(TokenKeywordDefault, LABEL_RECORD_BYTES)             \
-    X(TokenOpenBrace, BRACE_RECORD_BYTES) X(TokenCloseBrace, 0)                                    \
+    X(TokenOpenBrace, BRACE_RECORD_BYTES) X(TokenKeywordIf, IF_RECORD_BYTES)                        \
     X(TokenKeywordInt, 0) X(TokenKeywordChar, 0) X(TokenKeywordFloat, 0) X(TokenKeywordDouble, 0)  \
     X(TokenKeywordVoid, 0) X(TokenKeywordEnum, 0) X(TokenKeywordLong, 0) X(TokenKeywordSigned, 0)  \
     X(TokenKeywordShort, 0) X(TokenKeywordStatic, 0) X(TokenKeywordAuto, 0)                        \
     X(TokenKeywordRegister, 0) X(TokenKeywordExtern, 0) X(TokenKeywordStruct, 0)                   \
     X(TokenKeywordUnion, 0) X(TokenKeywordUnsigned, 0) X(TokenKeywordTypedef, 0)                   \
     X(TokenKeywordContinue, 0) X(TokenKeywordDo, 0) X(TokenKeywordElse, 0) X(TokenKeywordFor, 0)   \
-    X(TokenKeywordGoto, 0) X(TokenKeywordIf, 0) X(TokenKeywordWhile, 0) X(TokenKeywordBreak, 0)    \
+    X(TokenKeywordGoto, 0) X(TokenCloseBrace, 0) X(TokenKeywordWhile, 0) X(TokenKeywordBreak, 0)   \
     X(TokenKeywordSwitch, 0) X(TokenSemicolon, 0) X(TokenEllipsis, 0)                              \
     X(TokenKeywordReturn, 0) X(TokenDirectiveDefine, 0) X(TokenDirectiveInclude, 0)                \
     X(TokenDirectiveIf, 0) X(TokenDirectiveIfdef, 0) X(TokenDirectiveIfndef, 0)                    \
@@ -50,7 +52,7 @@ enum TokenCode : uint8_t {
 
 static_assert(TokenComma == 1 && TokenQuestion == 13 && TokenAmpersand == 19);
 static_assert(TokenSizeof == 37 && TokenCast == 38 && TokenOpenParen == 43 && TokenCloseParen == 44);
-static_assert(TokenIdentifier == 45 && TokenCharLiteral == 49 && TokenOpenBrace == 52);
+static_assert(TokenIdentifier == 45 && TokenCharLiteral == 49 && TokenOpenBrace == 52 && TokenKeywordIf == 53);
 static_assert(TokenKeywordInt == 54 && TokenKeywordUnsigned == 69 && TokenKeywordTypedef == 70);
 static_assert(TokenKeywordReturn == 82 && TokenDirectiveDefine == 83 && TokenDirectiveEndif == 89);
 static_assert(TokenMacroOpenParen == 92 && TokenEndOfSource == 93 && TokenEndOfFunction == 95);

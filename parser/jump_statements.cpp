@@ -18,35 +18,57 @@ StatementResult TransferStatement(ParserCursor *cursor, CursorPlace, TokenCode t
     return EndWithSemicolon(cursor, checkSemicolon);
 }
 
-// return-statement: "return" [expression] ";"
-StatementResult ReturnStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool checkSemicolon) {
+namespace {
+
+// A return that does not run, or one from a function whose result is of no int kind.
+[[gnu::noinline]] StatementResult OtherReturnStatement(ParserCursor *cursor, bool checkSemicolon) {
     ValueCell *value;
     if (cursor->CurrentMode != ModeExecute) {
         ExpressionParse(cursor, &value);
         return EndWithSemicolon(cursor, checkSemicolon);
     }
-    // A text's top level has no frame and so no place for a result.
-    if (TopFrame == nullptr || TopFrame->ResultSlot == nullptr)
-        ErrorAtCursor(cursor, "return outside of a function");
     ValueCell *resultSlot = TopFrame->ResultSlot;
-    TypeKind kind = resultSlot->Type->Kind;
-    // An int-kind result that the reader gives as an int is stored without a cell, as an int
-    // argument is.
-    int32_t number;
-    bool isNumber = false;
-    bool hasValue = IsIntegerKind(kind) ? ExpressionParseToInteger(cursor, &value, &number, &isNumber)
-                                        : ExpressionParse(cursor, &value);
-    if (kind != KindVoid) {
+    bool hasValue = ExpressionParse(cursor, &value);
+    if (resultSlot->Type->Kind != KindVoid) {
         if (!hasValue)
             ErrorAtCursor(cursor, "value required in return");
-        if (isNumber) {
-            StoreIntegerValue(resultSlot, number);
-        } else {
-            StoreConverted(cursor, resultSlot, value, nullptr, 0);
-            ValuePop(cursor, value);
-        }
+        StoreConverted(cursor, resultSlot, value, nullptr, 0);
+        ValuePop(cursor, value);
     } else if (hasValue) {
         ErrorAtCursor(cursor, "value in return from a void function");
+    }
+    cursor->CurrentMode = ModeReturn;
+    return EndWithSemicolon(cursor, checkSemicolon);
+}
+
+}  // namespace
+
+// return-statement: "return" [expression] ";"
+// The commonest return, of an int kind's value, is read here; every other in OtherReturnStatement.
+StatementResult ReturnStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool checkSemicolon) {
+    if (cursor->CurrentMode == ModeExecute) {
+        // A text's top level has no frame and so no place for a result.
+        if (TopFrame == nullptr || TopFrame->ResultSlot == nullptr)
+            ErrorAtCursor(cursor, "return outside of a function");
+    }
+    if (cursor->CurrentMode != ModeExecute || !IsIntegerKind(TopFrame->ResultSlot->Type->Kind))
+        return OtherReturnStatement(cursor, checkSemicolon);
+    ValueCell *resultSlot = TopFrame->ResultSlot;
+    TypeKind kind = resultSlot->Type->Kind;
+    // A result that the reader gives as an int is stored without a cell, as an int argument is.
+    ValueCell *value;
+    int32_t number;
+    bool isNumber = false;
+    if (!ExpressionParseToInteger(cursor, &value, &number, &isNumber))
+        ErrorAtCursor(cursor, "value required in return");
+    if (isNumber) {
+        if (kind == KindInt)  // as StoreIntegerValue stores it, without asking the kind again
+            StoreInt(resultSlot->Data, number);
+        else
+            StoreIntegerValue(resultSlot, number);
+    } else {
+        StoreConverted(cursor, resultSlot, value, nullptr, 0);
+        ValuePop(cursor, value);
     }
     cursor->CurrentMode = ModeReturn;
     return EndWithSemicolon(cursor, checkSemicolon);

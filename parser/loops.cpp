@@ -46,7 +46,7 @@ void InterpretWhile(ParserCursor *cursor) {
         CursorReturnTo(cursor, conditionAt);
         condition = ParseIntegerExpression(cursor) != 0;
         ExpectToken(cursor, TokenCloseParen, "')' expected");
-        RequireStatement(cursor, InterpretStatementIf(cursor, condition, true));
+        RequireStatement(cursor, InterpretLoopBody(cursor, condition));
         EndTransfer(cursor, outer, ModeContinue);
     } while (cursor->CurrentMode == ModeExecute && condition);
     EndTransfer(cursor, outer, ModeBreak);

@@ -49,6 +49,10 @@ StatementResult TransferStatement(ParserCursor *cursor, CursorPlace start, Token
 StatementResult ReturnStatement(ParserCursor *cursor, CursorPlace start, TokenCode token, bool checkSemicolon);
 StatementResult GotoStatement(ParserCursor *cursor, CursorPlace start, TokenCode token, bool checkSemicolon);
 
+// InterpretStatementIf(cursor, condition, true) with the statement that runs dispatched in place
+// of a call to InterpretStatement: for a body read on every pass of a loop.
+StatementResult InterpretLoopBody(ParserCursor *cursor, bool condition);
+
 // Each reads the statement after its keyword (already consumed); the closing ';' of "do" is
 // left to the dispatcher.
 void InterpretWhile(ParserCursor *cursor);

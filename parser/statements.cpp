@@ -141,19 +141,26 @@ StatementResult TypedefStatement(ParserCursor *cursor, CursorPlace, TokenCode, b
 // A block as a statement: in ModeSkip its statements leave the mode as it is.
 StatementResult BlockStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool) { return ReadBlockBody<false>(cursor); }
 
+// InterpretStatementIf, with the statement that runs dispatched in line (InLine) and, for an
+// if's statement (ifEnd: behind the if token; null for any other), the one that does not passed
+// by the if's record where it allows that.
+template <bool InLine>
+StatementResult StatementIf(ParserCursor *cursor, bool condition, bool checkSemicolon, const unsigned char *ifEnd);
+
 // if-statement: "if" "(" expression ")" statement ["else" statement]
 // Outside ModeExecute the condition reads as 0: the then-part is skipped and a search for a
 // case or label goes on into the else-part only.
 StatementResult IfStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool) {
+    const unsigned char *ifEnd = cursor->Pos;
     ExpectToken(cursor, TokenOpenParen, "'(' expected");
     bool condition = ParseIntegerExpression(cursor) != 0;
     ExpectToken(cursor, TokenCloseParen, "')' expected");
-    if (InterpretStatementIf(cursor, condition, true) != StatementParsed)
+    if (StatementIf<true>(cursor, condition, true, ifEnd) != StatementParsed)
         ErrorAtCursor(cursor, "statement expected");
-    if (GetToken(cursor, nullptr, false) != TokenKeywordElse)
+    if (LookPastIfStatement(cursor, ifEnd) || GetToken(cursor, nullptr, false) != TokenKeywordElse)
         return StatementParsed;
     GetToken(cursor, nullptr, true);
-    if (InterpretStatementIf(cursor, !condition, true) != StatementParsed)
+    if (StatementIf<true>(cursor, !condition, true, nullptr) != StatementParsed)
         ErrorAtCursor(cursor, "statement expected");
     return StatementParsed;
 }
@@ -288,8 +295,10 @@ void ExpectTokenRead(ParserCursor *cursor, TokenCode expected, const char *messa
         ErrorAtCursor(cursor, message);
 }
 
-// statement: one of the forms of the table above; a token that begins none is put back.
-StatementResult InterpretStatement(ParserCursor *cursor, bool checkSemicolon) {
+namespace {
+
+// The dispatch of InterpretStatement; in line in IfStatement too, for the statement that runs.
+[[gnu::always_inline]] inline StatementResult DispatchStatement(ParserCursor *cursor, bool checkSemicolon) {
     HostStackCheck(cursor);
     CursorPlace start = CursorPlaceOf(cursor);
     const unsigned char *bytes;
@@ -299,29 +308,49 @@ StatementResult InterpretStatement(ParserCursor *cursor, bool checkSemicolon) {
     return StatementForms.Of[token](cursor, start, token, checkSemicolon);
 }
 
-namespace {
-
 // A statement that begins with a visible typedef name is a declaration.
 bool NamesType(SharedString name) {
     ValueCell *visible = VisibleValue(name);
     return visible != nullptr && visible->Type->Kind == KindTypeName;
 }
 
-}  // namespace
-
-StatementResult InterpretStatementIf(ParserCursor *cursor, bool condition, bool checkSemicolon) {
+// The statement of an if or a loop that does not run and that no scan passed: parsed in
+// ModeSkip, the mode kept.
+[[gnu::noinline]] StatementResult ParseSkippedStatement(ParserCursor *cursor, bool checkSemicolon) {
     ExecMode saved = cursor->CurrentMode;
-    if (saved != ModeSkip && condition)
-        return InterpretStatement(cursor, checkSemicolon);
-    // A skipped statement of a function body can report nothing new: passed without being read.
-    if (checkSemicolon && PassSkippedStatement(cursor, NamesType))
-        return StatementParsed;
     if (saved == ModeSkip)
         return InterpretStatement(cursor, checkSemicolon);
     cursor->CurrentMode = ModeSkip;
     StatementResult result = InterpretStatement(cursor, checkSemicolon);
     cursor->CurrentMode = saved;
     return result;
+}
+
+template <bool InLine>
+[[gnu::always_inline]] inline StatementResult StatementIf(ParserCursor *cursor, bool condition, bool checkSemicolon,
+                                                          const unsigned char *ifEnd) {
+    if (cursor->CurrentMode != ModeSkip && condition)
+        return InLine ? DispatchStatement(cursor, checkSemicolon) : InterpretStatement(cursor, checkSemicolon);
+    // A skipped statement of a function body can report nothing new: passed without being read.
+    if (checkSemicolon &&
+        (ifEnd != nullptr ? PassIfStatement(cursor, ifEnd, NamesType) : PassSkippedStatement(cursor, NamesType)))
+        return StatementParsed;
+    return ParseSkippedStatement(cursor, checkSemicolon);
+}
+
+}  // namespace
+
+// statement: one of the forms of the table above; a token that begins none is put back.
+StatementResult InterpretStatement(ParserCursor *cursor, bool checkSemicolon) {
+    return DispatchStatement(cursor, checkSemicolon);
+}
+
+StatementResult InterpretStatementIf(ParserCursor *cursor, bool condition, bool checkSemicolon) {
+    return StatementIf<false>(cursor, condition, checkSemicolon, nullptr);
+}
+
+StatementResult InterpretLoopBody(ParserCursor *cursor, bool condition) {
+    return StatementIf<true>(cursor, condition, true, nullptr);
 }
 
 // block: "{" { statement } "}"   (opens no scope: its declarations belong to the running call)

@@ -1,6 +1,7 @@
-// The stretch records of '{', case and default tokens and passing by them: a record is usable only
-// where nothing in its stretch may act, and a pass by records leaves the cursor where reading the
-// same tokens one by one would, line and column included.
+// The stretch records of '{', case, default and "if" tokens and passing by them: a record is
+// usable only where nothing in its stretch may act, and a pass by records leaves the cursor where
+// reading the same tokens one by one would, line and column included.
+#include <cstring>
 #include <string>
 #include "lexer/label_stretch.h"
 #include "lexer/token_stream.h"
@@ -211,6 +212,75 @@ TEST_F(LabelStretchTest, ACopyKeepsOnlyTheBraceRecordsWhoseStopItHolds) {
         inner += TokenWidthOfOrdinary(inner[0]);
     EXPECT_EQ(StretchAt(inner, ToBlockEnd).Flags, StretchPassable);
     HeapFree(copy);
+}
+
+TEST_F(LabelStretchTest, AnIfsStatementIsPassedAndLookedPastAsTheScanAndTheReaderDo) {
+    struct Case {
+        const char *Text;  // from an if
+        bool Recorded;     // its statement
+        bool After;        // the token after the statement, an ordinary one other than else
+    };
+    const Case cases[] = {
+        {"if (x)\n y = 1;\n\n z;", true, true},
+        {"if ((a) && f(b,\n c)) return n;\n }", true, true},
+        {"if (x) y = 1;\n else z;", true, false},
+        {"if (x) { a;\n { b; } }\n c;", true, true},
+        {"if (x)\n {\n} else { c; }", true, false},
+        {"if (x) y;\n#if 1\nz;\n#endif\n", true, false},  // a directive next
+        {"if (x) y;", true, false},                         // the end of the text next
+        {"if (x) T = 1; c;", true, true},                   // a typedef name where it runs
+        {"if (x) { int y; } c;", false, false},             // a declaration
+        {"if (x) t y; c;", false, false},                   // a typedef name's
+        {"if (x) lbl: y; c;", false, false},                // a label
+        {"if (x) while (y) z; c;", false, false},           // a compound statement
+        {"if (x) if (y) z; c;", false, false},
+        {"if (x) y", false, false},                         // no ';'
+    };
+    bool (*namesType)(SharedString) = [](SharedString name) { return std::strcmp(name, "T") == 0; };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Text);
+        ParserCursor cursor = CursorOver(c.Text);
+        cursor.ReadBefore = true;
+        ASSERT_EQ(GetToken(&cursor, nullptr, true), TokenKeywordIf);
+        const unsigned char *ifEnd = cursor.Pos;
+        for (int depth = 0; GetToken(&cursor, nullptr, true) != TokenCloseParen || --depth > 0;)
+            depth += cursor.Pos[-2] == TokenOpenParen;
+        EXPECT_EQ(StretchAt(ifEnd - IF_TOKEN_BYTES, ToStatementEnd).Flags & StretchPassable, c.Recorded);
+        ParserCursor jumped = cursor, scanned = cursor;
+        bool passed = PassSkippedStatement(&scanned, namesType);
+        EXPECT_EQ(PassIfStatement(&jumped, ifEnd, namesType), passed);
+        EXPECT_EQ(jumped.Pos, scanned.Pos);
+        EXPECT_EQ(jumped.Line, scanned.Line);
+        EXPECT_EQ(jumped.Column, scanned.Column);
+        if (!passed)
+            continue;
+        ParserCursor looked = scanned, peeked = scanned;
+        EXPECT_EQ(LookPastIfStatement(&looked, ifEnd), c.After);
+        TokenCode next = GetToken(&peeked, nullptr, false);
+        if (c.After) {
+            EXPECT_NE(next, TokenKeywordElse);
+            EXPECT_EQ(looked.Pos, peeked.Pos);
+            EXPECT_EQ(looked.Line, peeked.Line);
+            EXPECT_EQ(looked.Column, peeked.Column);
+        }
+    }
+}
+
+TEST_F(LabelStretchTest, ACopyKeepsOnlyTheIfRecordsWhoseStopItHolds) {
+    ParserCursor start = CursorOver("if (x) a; b; }");
+    ParserCursor behindStatement = start, end = start;
+    while (GetToken(&behindStatement, nullptr, true) != TokenSemicolon) {
+    }
+    while (PeekRawToken(&end) != TokenEndOfSource)
+        GetRawToken(&end, nullptr, true);
+    unsigned char *upToStop = CopyTokens(&start, &behindStatement);
+    EXPECT_EQ(StretchAt(upToStop, ToStatementEnd).Flags, 0);
+    EXPECT_EQ(StretchAt(upToStop, ToTokenAfter).Flags, 0);
+    unsigned char *whole = CopyTokens(&start, &end);
+    EXPECT_EQ(StretchAt(whole, ToStatementEnd).Flags, StretchPassable | StretchNamed);
+    EXPECT_EQ(StretchAt(whole, ToTokenAfter).Flags, StretchPassable);
+    HeapFree(upToStop);
+    HeapFree(whole);
 }
 
 }  // namespace
