@@ -1,4 +1,4 @@
-// The host-stack guard. It compares the current frame address with the one taken at program
+// The host-stack guard. It compares the current stack position with the one taken at program
 // entry, so it measures real stack use whatever the frame sizes (they grow under sanitizers).
 #include <sys/resource.h>
 #include <cstdint>
@@ -7,12 +7,6 @@
 
 uintptr_t HostStackLimit;
 
-namespace {
-
-uintptr_t CurrentFrameAddress() { return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)); }
-
-}  // namespace
-
 void HostStackInit() {
     uintptr_t budget = 8u << 20;
     rlimit limit{};
@@ -20,7 +14,7 @@ void HostStackInit() {
         budget = limit.rlim_cur < (64u << 20) ? limit.rlim_cur : (64u << 20);
     // Keep a quarter for the host library calls and reports made at the deepest point.
     uintptr_t allowed = budget - budget / 4;
-    uintptr_t base = CurrentFrameAddress();
+    uintptr_t base = HostStackPosition();
     HostStackLimit = base > allowed ? base - allowed : 0;
 }
 

@@ -9,16 +9,27 @@ struct ParserCursor;
 
 // Takes the current stack position as the base; called once at program entry.
 void HostStackInit();
-// The lowest frame address the interpreter may reach: the one at program entry less the bytes
+// The lowest stack position the interpreter may reach: the one at program entry less the bytes
 // it may use below it; 0 before HostStackInit.
 extern uintptr_t HostStackLimit;
 
 [[noreturn]] void HostStackExhausted(ParserCursor *cursor);
 
+// Where the host stack stands now. The stack pointer itself where it can be read: asking for the
+// frame address instead makes every function that checks keep a frame pointer.
+inline uintptr_t HostStackPosition() {
+#if defined(__x86_64__)
+    uintptr_t position;
+    asm("mov %%rsp, %0" : "=r"(position));
+    return position;
+#else
+    return reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+#endif
+}
+
 // Reports "out of memory" at the cursor when the host stack is nearly used up. In line: every
 // statement, expression and call asks.
 inline void HostStackCheck(ParserCursor *cursor) {
-    auto here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-    if (here < HostStackLimit) [[unlikely]]
+    if (HostStackPosition() < HostStackLimit) [[unlikely]]
         HostStackExhausted(cursor);
 }
