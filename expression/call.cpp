@@ -13,7 +13,6 @@
 #include "expression/call.h"
 #include <cstring>
 #include <new>
-#include "core/data_access.h"
 #include "core/host_stack.h"
 #include "core/pool.h"
 #include "driver/errors.h"
@@ -91,15 +90,6 @@ void TakeArgument(ParserCursor *cursor, CallArguments call, int index, ValueCell
     ValuePop(cursor, argument);
 }
 
-// An int into a slot of an int kind (of the type given) converts as StoreIntegerValue does;
-// into an int slot, the commonest, by a single store.
-void StoreIntoIntegerSlot(ValueCell *slot, const TypeDesc *type, int32_t number) {
-    if (type == &IntType)
-        StoreInt(slot->Data, number);
-    else
-        StoreIntegerValue(slot, number);
-}
-
 // A parameter slot after the first: a fresh cell of the parameter's type on the stack.
 ValueCell *NewSlot(ParserCursor *cursor, TypeDesc *type) {
     int size = CellDataSize(type);
@@ -127,19 +117,14 @@ template <bool ToSlots>
     while (true) {
         // The slot this argument goes to, a function's parameter, is there already: the first
         // came with the call's block, each other with the comma before its argument.
-        TypeDesc *slotType = nullptr;
-        bool toInteger = false;
-        if (ToSlots && count < call->Declared) {
-            slotType = call->SlotTypes[count];
-            toInteger = IsIntegerKind(slotType->Kind);
-        }
+        bool toInteger = ToSlots && count < call->Declared && IsIntegerKind(call->SlotTypes[count]->Kind);
         ValueCell *argument;
         int32_t number;
         bool isNumber = false;
         bool present = toInteger ? ExpressionParseToInteger(cursor, &argument, &number, &isNumber)
                                  : ExpressionParse(cursor, &argument);
         if (isNumber)
-            StoreIntoIntegerSlot(call->Cells[count], slotType, number);
+            StoreIntegerValue(call->Cells[count], number);  // an int into an int slot converts so
         else if (present && call->Cells != nullptr)
             TakeArgument(cursor, *call, count, argument);
         if (present)

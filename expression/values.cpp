@@ -118,7 +118,12 @@ int32_t AssignInteger(ParserCursor *cursor, ValueCell *destination, int32_t valu
 }
 
 void StoreIntegerValue(ValueCell *destination, int32_t value) {
-    switch (destination->Type->Kind) {
+    TypeKind kind = destination->Type->Kind;
+    if (kind == KindInt) [[likely]] {  // the commonest, before the switch's range test
+        StoreInt(destination->Data, value);
+        return;
+    }
+    switch (kind) {
     case KindInt:
     case KindLong:
     case KindUnsignedInt:

@@ -46,15 +46,14 @@ namespace {
 // return-statement: "return" [expression] ";"
 // The commonest return, of an int kind's value, is read here; every other in OtherReturnStatement.
 StatementResult ReturnStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool checkSemicolon) {
-    if (cursor->CurrentMode == ModeExecute) {
-        // A text's top level has no frame and so no place for a result.
-        if (TopFrame == nullptr || TopFrame->ResultSlot == nullptr)
-            ErrorAtCursor(cursor, "return outside of a function");
-    }
-    if (cursor->CurrentMode != ModeExecute || !IsIntegerKind(TopFrame->ResultSlot->Type->Kind))
+    if (cursor->CurrentMode != ModeExecute)
         return OtherReturnStatement(cursor, checkSemicolon);
+    // A text's top level has no frame and so no place for a result.
+    if (TopFrame == nullptr || TopFrame->ResultSlot == nullptr)
+        ErrorAtCursor(cursor, "return outside of a function");
     ValueCell *resultSlot = TopFrame->ResultSlot;
-    TypeKind kind = resultSlot->Type->Kind;
+    if (!IsIntegerKind(resultSlot->Type->Kind))
+        return OtherReturnStatement(cursor, checkSemicolon);
     // A result that the reader gives as an int is stored without a cell, as an int argument is.
     ValueCell *value;
     int32_t number;
@@ -62,10 +61,7 @@ StatementResult ReturnStatement(ParserCursor *cursor, CursorPlace, TokenCode, bo
     if (!ExpressionParseToInteger(cursor, &value, &number, &isNumber))
         ErrorAtCursor(cursor, "value required in return");
     if (isNumber) {
-        if (kind == KindInt)  // as StoreIntegerValue stores it, without asking the kind again
-            StoreInt(resultSlot->Data, number);
-        else
-            StoreIntegerValue(resultSlot, number);
+        StoreIntegerValue(resultSlot, number);
     } else {
         StoreConverted(cursor, resultSlot, value, nullptr, 0);
         ValuePop(cursor, value);
