@@ -125,12 +125,6 @@ int HeldBytes(const CallChain *chain) {
     return bytes;
 }
 
-void MoveCursorToScan(CallChain *chain) {
-    chain->Cursor->Pos = chain->Scan.Pos;
-    chain->Cursor->Line = chain->Scan.Line;
-    chain->Cursor->Column = chain->Scan.Column;
-}
-
 // The call of a function whose '(' stands at open, on that line, made as the general reader
 // makes it, with the cursor where it would stand at each step. Its result is the next
 // operand, its number taken and its cell released; the first operand of an expression without
@@ -231,7 +225,7 @@ void PushOperatorAt(ParserCursor *cursor, ExprStackNode **top, const ChainOperat
     if (!chain->CallMade)
         return ShortcutDeclined;
     ParserCursor *cursor = chain->Cursor;
-    MoveCursorToScan(chain);
+    MoveCursorTo(chain->Cursor, chain->Scan);
     if (chain->Destination != nullptr) {
         PushLValue(cursor, &top, chain->Destination, 0);
         PushOperatorAt(cursor, &top, chain->Assignment);
@@ -260,7 +254,7 @@ void PushOperatorAt(ParserCursor *cursor, ExprStackNode **top, const ChainOperat
 ShortcutResult GiveLoneResult(CallChain *chain, ExprStackNode *node, ShortcutUse use, ValueCell **result,
                               int32_t *number) {
     ValueCell *value = node->Value;
-    MoveCursorToScan(chain);
+    MoveCursorTo(chain->Cursor, chain->Scan);
     if ((use == ShortcutUse::Number || use == ShortcutUse::Integer) && IsIntegerKind(value->Type->Kind)) {
         *number = IntegerOperand(value);
         ReleaseStackFrom(chain->StackAtEntry);
@@ -322,7 +316,7 @@ ShortcutResult GiveLoneResult(CallChain *chain, ExprStackNode *node, ShortcutUse
             return HandOver(&chain, nullptr, false, use, result);
         StoreIntegerValue(chain.Destination, value);  // as the assignment does: assignable, checked
     }
-    MoveCursorToScan(&chain);
+    MoveCursorTo(chain.Cursor, chain.Scan);
     if (use == ShortcutUse::Effect)
         return ShortcutDone;
     if (use == ShortcutUse::Number || use == ShortcutUse::Integer) {

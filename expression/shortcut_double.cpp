@@ -255,9 +255,7 @@ bool ReadChain(TokenScan *scan, ChainValue *value) {
     if (op != TokenAssign)
         DoubleArithmetic(CompoundArithmetic(op), LoadValue<double>(destination->Data), value, &value);
     StoreValue(destination->Data, value);
-    cursor->Pos = scan.Pos;
-    cursor->Line = scan.Line;
-    cursor->Column = scan.Column;
+    MoveCursorTo(cursor, scan);
     return true;
 }
 #endif

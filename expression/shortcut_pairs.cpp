@@ -106,9 +106,7 @@ template <PairFirst first>
     int32_t number;
     if (!ReadSimpleChain(&scan, first, op, right, static_cast<TokenCode>(after[0]), &number))
         return NotRead;
-    cursor->Pos = scan.Pos;
-    cursor->Line = scan.Line;
-    cursor->Column = scan.Column;
+    MoveCursorTo(cursor, scan);
     return NumberRead{number, true};
 }
 
@@ -138,9 +136,7 @@ template <PairFirst first>
         (assign != TokenAssign && !IntegerArithmetic(CompoundArithmetic(assign), IntegerOperand(given), value, &value)))
         return false;
     StoreIntegerValue(given, value);
-    cursor->Pos = scan.Pos;
-    cursor->Line = scan.Line;
-    cursor->Column = scan.Column;
+    MoveCursorTo(cursor, scan);
     return true;
 }
 

@@ -66,9 +66,7 @@ bool ReadPointerSource(TokenScan *scan, ParserCursor *cursor, TypeDesc *type, un
     if (!ReadPointerSource(&scan, cursor, pointer->Type, &address))
         return false;
     StorePointer(pointer->Data, address);
-    cursor->Pos = scan.Pos;
-    cursor->Line = scan.Line;
-    cursor->Column = scan.Column;
+    MoveCursorTo(cursor, scan);
     return true;
 }
 
@@ -147,8 +145,6 @@ bool ReadStoredValue(TokenScan *scan, int32_t *value) {
         (op != TokenAssign && !IntegerArithmetic(CompoundArithmetic(op), IntegerOperand(&target), value, &value)))
         return false;
     StoreIntegerValue(&target, value);  // what the assignment does to a writable target
-    cursor->Pos = scan.Pos;
-    cursor->Line = scan.Line;
-    cursor->Column = scan.Column;
+    MoveCursorTo(cursor, scan);
     return true;
 }

@@ -78,8 +78,6 @@ bool ReadCopy(TokenScan *scan, ValueCell *destination) {
     TokenScan scan{cursor->Pos, cursor->Line, cursor->Column};
     if (!PassName(&scan) || !ReadCopy(&scan, given))
         return false;
-    cursor->Pos = scan.Pos;
-    cursor->Line = scan.Line;
-    cursor->Column = scan.Column;
+    MoveCursorTo(cursor, scan);
     return true;
 }

@@ -19,6 +19,13 @@ struct TokenScan {
     bool CallAhead = false;  // stopped at a call
 };
 
+// Moves the cursor to where a reader that succeeded stands.
+inline void MoveCursorTo(ParserCursor *cursor, const TokenScan &scan) {
+    cursor->Pos = scan.Pos;
+    cursor->Line = scan.Line;
+    cursor->Column = scan.Column;
+}
+
 // After a name, as the general reader looks after one: the line ends before the next token
 // passed, the column that token's; false where it is not an ordinary token.
 inline bool PassAfterName(TokenScan *scan, unsigned char *next) {

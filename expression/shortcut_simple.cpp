@@ -268,9 +268,7 @@ namespace {
     if (cell == nullptr || !IsOtherDataKind(cell->Type->Kind) ||
         !PassAfterName(&scan, pos + TokenWidthOfOrdinary(TokenIdentifier)) || !EndsExpression(NextTokenOf(&scan)))
         return false;
-    cursor->Pos = scan.Pos;
-    cursor->Line = scan.Line;
-    cursor->Column = scan.Column;
+    MoveCursorTo(cursor, scan);
     ExprStackNode *top = nullptr;
     PushLValue(cursor, &top, cell, 0);
     *result = top->Value;
@@ -305,9 +303,7 @@ bool ReadSimpleShortcut(ParserCursor *cursor, SharedString name, ValueCell *give
             return GiveUp(scan.CallAhead, outcome);
         }
     }
-    cursor->Pos = scan.Pos;
-    cursor->Line = scan.Line;
-    cursor->Column = scan.Column;
+    MoveCursorTo(cursor, scan);
     if (use == ShortcutUse::Effect) {
         *outcome = ShortcutDone;
     } else if (use == ShortcutUse::Number || use == ShortcutUse::Integer) {
@@ -335,9 +331,7 @@ template <typename Read>
     int32_t value;
     if (!read(&scan, &value))
         return false;
-    cursor->Pos = scan.Pos;
-    cursor->Line = scan.Line;
-    cursor->Column = scan.Column;
+    MoveCursorTo(cursor, scan);
     return true;
 }
 
@@ -365,9 +359,7 @@ template <typename Read>
     bool unconverted;  // a number's kind does not matter
     if (!ReadSimpleValue(&scan, &number, &variable, &unconverted))
         return NotRead;
-    cursor->Pos = scan.Pos;
-    cursor->Line = scan.Line;
-    cursor->Column = scan.Column;
+    MoveCursorTo(cursor, scan);
     return NumberRead{number, true};
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
+#include "lexer/token_stream.h"
 #include "lexer/tokens.h"
 
 // Passing is a tight loop over many tokens, so the decision is one table look-up for the
@@ -114,10 +115,7 @@ constexpr bool HasStretchRecord(TokenCode token) {
 
 // The token after the name at pos, line ends passed.
 inline const unsigned char *TokenAfterName(const unsigned char *pos) {
-    const unsigned char *next = pos + PassTokens.Widths[TokenIdentifier];
-    while (next[0] == TokenEndOfLine)
-        next += 2;
-    return next;
+    return PastLineEnds(pos + PassTokens.Widths[TokenIdentifier]);
 }
 
 // A statement of ordinary tokens from pos up to its ';': where that ';' stands, the line ends on

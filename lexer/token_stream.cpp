@@ -207,10 +207,8 @@ bool PassRestOfBlock(ParserCursor *cursor, const CursorPlace &blockStart) {
         return PassBlockStatements(cursor, false);
     // The cursor read the block's tokens up to here, so its line is the '{''s and the line ends
     // in between. The last token before the '}' is passed unless only line ends are left.
-    unsigned char *pos = cursor->Pos, *stop = blockStart.Pos + block.Length;
-    while (pos[0] == TokenEndOfLine)
-        pos += 2;
-    if (pos != stop)
+    unsigned char *stop = blockStart.Pos + block.Length;
+    if (PastLineEnds(cursor->Pos) != stop)
         cursor->Column = block.LastColumn;
     cursor->Pos = stop;
     cursor->Line = static_cast<int16_t>(blockStart.Line + block.Lines);
@@ -254,10 +252,7 @@ bool PassIfStatement(ParserCursor *cursor, const unsigned char *ifEnd, bool (*de
     if (!(statement.Flags & StretchPassable) || cursor->Pos != ifEnd + condition.Length)
         return PassSkippedStatement(cursor, declares);
     if (statement.Flags & StretchNamed) {
-        const unsigned char *name = cursor->Pos;
-        while (name[0] == TokenEndOfLine)
-            name += 2;
-        if (declares(NameInToken(name + 2)))
+        if (declares(NameInToken(PastLineEnds(cursor->Pos) + 2)))
             return false;
     }
     cursor->Pos += statement.Length - condition.Length;

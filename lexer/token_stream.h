@@ -139,6 +139,15 @@ inline unsigned TokenWidthOfOrdinary(unsigned code) {
                     : 0);
 }
 
+// The first token at or after pos in a buffer that is not a line end (for looks that count no
+// lines).
+template <typename Byte>
+inline Byte *PastLineEnds(Byte *pos) {
+    while (pos[0] == TokenEndOfLine)
+        pos += 2;
+    return pos;
+}
+
 // Passes the line ends at the cursor of a text (one at least stands there), counting lines;
 // returns the position after them.
 inline unsigned char *PassLineEnds(ParserCursor *cursor) {

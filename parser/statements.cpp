@@ -25,9 +25,7 @@ namespace {
 bool LabelIsNext(const ParserCursor *cursor) {
     if (!cursor->ReadBefore || cursor->ReadsSlowly)
         return false;
-    const unsigned char *pos = cursor->Pos;
-    while (pos[0] == TokenEndOfLine)
-        pos += 2;
+    const unsigned char *pos = PastLineEnds(cursor->Pos);
     return pos[0] == TokenKeywordCase || pos[0] == TokenKeywordDefault;
 }
 
