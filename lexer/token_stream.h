@@ -246,35 +246,6 @@ inline TokenCode GetRawToken(ParserCursor *cursor, ValueCell **value, bool advan
     return token;
 }
 
-// Looks for an identifier or an int literal with a ':' behind it, as the commonest case label
-// is: true with its code and inline value bytes and, in *behind, where the cursor stands once
-// the ':' is read (line ends counted as GetToken counts them); false for anything else and
-// where the ordinary reader has more to do (a conditional section, an interactive line).
-inline bool LookAtOperandBeforeColon(const ParserCursor *cursor, TokenCode *token, const unsigned char **value,
-                                     CursorPlace *behind) {
-    if (cursor->FileName == EmptyString || cursor->IfTakenDepth < cursor->IfDepth)
-        return false;
-    unsigned char *pos = cursor->Pos;
-    int lines = 0;
-    for (; pos[0] == TokenEndOfLine; pos += 2)
-        lines++;
-    auto code = static_cast<TokenCode>(pos[0]);
-    if (code != TokenIdentifier && code != TokenIntegerLiteral)
-        return false;
-    unsigned char *colon = pos + TokenWidthOfOrdinary(code);
-    for (; colon[0] == TokenEndOfLine; colon += 2)
-        lines++;
-    if (colon[0] != TokenColon)
-        return false;
-    *token = code;
-    *value = pos + 2;
-    *behind = CursorPlaceOf(cursor);
-    behind->Pos = colon + 2;
-    behind->Line = static_cast<int16_t>(cursor->Line + lines);
-    behind->Column = colon[1];
-    return true;
-}
-
 TokenCode PeekRawToken(ParserCursor *cursor);
 // In tokens read before (cursor->ReadBefore), passes the rest of the block the cursor is in, up
 // to its closing '}', by matching braces (a nested block at once to its '}', from a label at once

@@ -5,6 +5,7 @@
 #include "core/data_access.h"
 #include "driver/errors.h"
 #include "expression/expression.h"
+#include "lexer/label_stretch.h"
 #include "parser/parser.h"
 #include "parser/statement_forms.h"
 #include "types/types.h"
@@ -34,39 +35,114 @@ void InterpretSwitch(ParserCursor *cursor) {
 
 namespace {
 
-// The commonest label, an int literal or the name of an int (an enum constant) followed by ':',
-// is read without the expression reader; it has the same value and leaves the cursor where that
-// would.
-bool ReadSimpleCaseLabel(ParserCursor *cursor, int32_t *value) {
-    TokenCode token;
-    const unsigned char *bytes;
-    CursorPlace behind;
-    if (!LookAtOperandBeforeColon(cursor, &token, &bytes, &behind))
+// The commonest label: an int literal or the name of an int (an enum constant) and its ':',
+// line ends between them counted. Read without the expression reader, with the same value and
+// the place that reader would leave.
+struct SimpleLabel {
+    int32_t Value;
+    unsigned char *Colon;
+    int Lines;  // line ends from behind the case token to the ':'
+};
+
+// The simple label behind a case token at behindCase, in tokens read as they stand (not an
+// interactive line, not in a conditional section); false for any other label.
+[[gnu::always_inline]] inline bool ReadSimpleLabelAt(unsigned char *behindCase, SimpleLabel *label) {
+    int lines = 0;
+    unsigned char *pos = behindCase;
+    for (; pos[0] == TokenEndOfLine; pos += 2)
+        lines++;
+    auto code = static_cast<TokenCode>(pos[0]);
+    if (code != TokenIdentifier && code != TokenIntegerLiteral)
         return false;
-    if (token == TokenIntegerLiteral) {
-        *value = LoadInt(bytes);
+    unsigned char *colon = pos + TokenWidthOfOrdinary(code);
+    for (; colon[0] == TokenEndOfLine; colon += 2)
+        lines++;
+    if (colon[0] != TokenColon)
+        return false;
+    if (code == TokenIntegerLiteral) {
+        label->Value = LoadInt(pos + 2);
     } else {
-        ValueCell *named = VisibleValue(LoadValue<SharedString>(bytes));
+        ValueCell *named = VisibleValue(NameInToken(pos + 2));
         if (named == nullptr || named->Type != &IntType)
             return false;
-        *value = LoadInt(named->Data);
+        label->Value = LoadInt(named->Data);
     }
-    CursorReturnTo(cursor, behind);
+    label->Colon = colon;
+    label->Lines = lines;
     return true;
+}
+
+bool ReadsAsItStands(const ParserCursor *cursor) {
+    return cursor->FileName != EmptyString && cursor->IfTakenDepth >= cursor->IfDepth;
+}
+
+// Moves the cursor behind a simple label's ':' from behind its case token at line.
+void PlaceBehindColon(ParserCursor *cursor, const SimpleLabel &label, int line) {
+    cursor->Pos = label.Colon + 2;
+    cursor->Line = static_cast<int16_t>(line + label.Lines);
+    cursor->Column = label.Colon[1];
 }
 
 // The value and ':' of a case label, the cursor behind "case"; the mode to parse the value in.
 // The simple label's reading does not depend on the mode.
 int32_t ReadCaseLabel(ParserCursor *cursor, ExecMode valueMode) {
-    int32_t value;
-    if (ReadSimpleCaseLabel(cursor, &value))
-        return value;
+    SimpleLabel label;
+    if (ReadsAsItStands(cursor) && ReadSimpleLabelAt(cursor->Pos, &label)) {
+        PlaceBehindColon(cursor, label, cursor->Line);
+        return label.Value;
+    }
     ExecMode mode = cursor->CurrentMode;
     cursor->CurrentMode = valueMode;
-    value = ParseIntegerExpression(cursor);
+    int32_t value = ParseIntegerExpression(cursor);
     cursor->CurrentMode = mode;
     ExpectToken(cursor, TokenColon, "':' expected");
     return value;
+}
+
+// How a search over simple labels ended.
+enum class LabelSearch {
+    Matched,  // behind the ':' of the label of the value, executing
+    Left,     // where no further label can be reached by a jump
+    Unread,   // behind a case token whose label is not simple
+};
+
+// The search from label to label over simple labels in tokens read before, as PassToNextCase
+// goes, the cursor behind a case token and written once where the search stops: the commonest
+// search, a switch over enum constants, passes many labels.
+LabelSearch SearchSimpleLabels(ParserCursor *cursor) {
+    if (!cursor->ReadBefore || !ReadsAsItStands(cursor))
+        return LabelSearch::Unread;
+    unsigned char *behindCase = cursor->Pos;
+    int line = cursor->Line;
+    uint8_t column = cursor->Column;  // the case token's, as its reading leaves it
+    SimpleLabel label;
+    while (ReadSimpleLabelAt(behindCase, &label)) {
+        if (label.Value == cursor->CaseValue) {
+            PlaceBehindColon(cursor, label, line);
+            cursor->CurrentMode = ModeExecute;
+            return LabelSearch::Matched;
+        }
+        Stretch stretch = StretchAt(behindCase - LABEL_TOKEN_BYTES, ToNextLabel);
+        auto read = static_cast<uint32_t>(label.Colon + 2 - behindCase);
+        if (!(stretch.Flags & StretchSearchable) || read > stretch.Length) {
+            PlaceBehindColon(cursor, label, line);
+            return LabelSearch::Left;
+        }
+        unsigned char *stop = behindCase + stretch.Length;
+        line += stretch.Lines;
+        if (stop[0] != TokenKeywordCase) {
+            cursor->Pos = stop;
+            cursor->Line = static_cast<int16_t>(line);
+            cursor->Column = stretch.LastColumn;
+            return LabelSearch::Left;
+        }
+        behindCase = stop + LABEL_TOKEN_BYTES;
+        column = stop[1];
+    }
+    cursor->Pos = behindCase;
+    cursor->Line = static_cast<int16_t>(line);
+    cursor->Column = column;
+    return LabelSearch::Unread;
 }
 
 }  // namespace
@@ -81,7 +157,8 @@ void InterpretCase(ParserCursor *cursor) {
         ReadCaseLabel(cursor, cursor->CurrentMode);
         return;
     }
-    for (CursorPlace labelEnd = CursorPlaceOf(cursor);; labelEnd = CursorPlaceOf(cursor)) {
+    while (SearchSimpleLabels(cursor) == LabelSearch::Unread) {
+        CursorPlace labelEnd = CursorPlaceOf(cursor);
         if (ReadCaseLabel(cursor, ModeExecute) == cursor->CaseValue) {
             cursor->CurrentMode = ModeExecute;
             return;
