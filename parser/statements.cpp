@@ -68,11 +68,18 @@ bool TakeCloseBrace(ParserCursor *cursor) {
 template <bool WholeBody>
 StatementResult ReadBlockBody(ParserCursor *cursor) {
     CursorPlace start = CursorPlaceOf(cursor);
-    for (;;) {
-        if (PassStatementsWithoutEffect<WholeBody>(cursor, start))
-            return StatementParsed;
-        if (TakeCloseBrace(cursor))
-            return StatementParsed;
+    // A function's body begins in ModeExecute and with a statement: the '}' of an empty one is
+    // read as no statement's. The line ends before it are passed as TakeCloseBrace passes them,
+    // so that a statement put back is not put back before them.
+    for (bool first = WholeBody;; first = false) {
+        if (first) {
+            PassToNextToken(cursor);
+        } else {
+            if (PassStatementsWithoutEffect<WholeBody>(cursor, start))
+                return StatementParsed;
+            if (TakeCloseBrace(cursor))
+                return StatementParsed;
+        }
         if (InterpretStatement(cursor, true) != StatementParsed) {
             ExpectToken(cursor, TokenCloseBrace, "'}' expected");
             return StatementParsed;
