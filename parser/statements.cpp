@@ -192,7 +192,7 @@ StatementResult IfStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool) 
             cursor->Line = LineAt(cursor, pos);
             cursor->Column = pos[1];
             cursor->Pos = pos + TokenWidthOfOrdinary(TokenKeywordReturn);
-            return ReturnStatement(cursor, CursorPlace{}, TokenKeywordReturn, true);
+            return RunReturnStatement(cursor);
         }
         // One that does not run is passed in one jump where the record allows.
         if (!condition && PassIfStatementWithoutElse(cursor, ifEnd, NamesType))
