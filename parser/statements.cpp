@@ -39,10 +39,13 @@ bool LabelIsNext(const ParserCursor *cursor) {
 template <bool WholeBody>
 bool PassStatementsWithoutEffect(ParserCursor *cursor, const CursorPlace &blockStart) {
     ExecMode mode = cursor->CurrentMode;
-    if (mode == ModeExecute || mode == ModeGoto) [[likely]]
+    if (mode == ModeExecute) [[likely]]
         return false;
+    // A function's body is left after a return, its commonest end, so that is asked for next.
     if (WholeBody && mode == ModeReturn && RestOfBlockPassesAtOnce(cursor, blockStart))
         return true;
+    if (mode == ModeGoto)
+        return false;
     if (mode == ModeCaseSearch) {
         if (!LabelIsNext(cursor))  // as at a switch body's start: nothing to pass
             PassBlockStatements(cursor, true);
