@@ -71,9 +71,10 @@ bool TakeCloseBrace(ParserCursor *cursor) {
 template <bool WholeBody>
 StatementResult ReadBlockBody(ParserCursor *cursor) {
     CursorPlace start = CursorPlaceOf(cursor);
-    // A function's body begins in ModeExecute and with a statement: the '}' of an empty one is
-    // read as no statement's. The line ends before it are passed as TakeCloseBrace passes them,
-    // so that a statement put back is not put back before them.
+    // A function's body begins in ModeExecute, so its first statement is read at once: an empty
+    // body's '}' begins none and is then read as the block's end. The line ends before it are
+    // passed first, as TakeCloseBrace passes them, so that a form that puts its first token back
+    // puts it back behind them.
     for (bool first = WholeBody;; first = false) {
         if (first) {
             PassToNextToken(cursor);
@@ -189,7 +190,8 @@ StatementResult IfStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool) 
     bool condition = ParseIntegerExpression(cursor) != 0;
     ExpectToken(cursor, TokenCloseParen, "')' expected");
     if (ElseCannotFollowIf(ifEnd)) {
-        // A return that runs ends the if: the return is the last thing read.
+        // A return that runs ends the if behind its ';': no else is to be looked for, and what
+        // encloses the if passes its own rest in ModeReturn, the line ends before it included.
         if (unsigned char *pos; condition && (pos = ReturnOfIfStatement(cursor, ifEnd)) != nullptr) {
             HostStackCheck(cursor);
             cursor->Line = LineAt(cursor, pos);
