@@ -243,6 +243,22 @@ bool PassSkippedStatement(ParserCursor *cursor, bool (*declares)(SharedString na
     return true;
 }
 
+namespace {
+
+// Whether the passable statement of an if, the cursor before it, is a declaration.
+bool IfStatementDeclares(const ParserCursor *cursor, const Stretch &statement, bool (*declares)(SharedString name)) {
+    return (statement.Flags & StretchNamed) && declares(NameInToken(PastLineEnds(cursor->Pos) + 2));
+}
+
+// From behind an if's condition to the stop of the if's stretch `to`, as reading leaves the cursor.
+void JumpFromCondition(ParserCursor *cursor, const Stretch &condition, const Stretch &to) {
+    cursor->Pos += to.Length - condition.Length;
+    cursor->Line = static_cast<int16_t>(cursor->Line + to.Lines - condition.Lines);
+    cursor->Column = to.LastColumn;
+}
+
+}  // namespace
+
 bool PassIfStatement(ParserCursor *cursor, const unsigned char *ifEnd, bool (*declares)(SharedString name)) {
     if (!cursor->ReadBefore || cursor->ReadsSlowly)
         return false;
@@ -251,13 +267,27 @@ bool PassIfStatement(ParserCursor *cursor, const unsigned char *ifEnd, bool (*de
     // The condition was read up to its ')' unless a macro took the reader elsewhere.
     if (!(statement.Flags & StretchPassable) || cursor->Pos != ifEnd + condition.Length)
         return PassSkippedStatement(cursor, declares);
-    if (statement.Flags & StretchNamed) {
-        if (declares(NameInToken(PastLineEnds(cursor->Pos) + 2)))
-            return false;
-    }
-    cursor->Pos += statement.Length - condition.Length;
-    cursor->Line = static_cast<int16_t>(cursor->Line + statement.Lines - condition.Lines);
-    cursor->Column = statement.LastColumn;
+    if (IfStatementDeclares(cursor, statement, declares))
+        return false;
+    JumpFromCondition(cursor, condition, statement);
+    return true;
+}
+
+bool ElseCannotFollowIf(const unsigned char *ifEnd) {
+    return StretchAt(ifEnd - IF_TOKEN_BYTES, ToTokenAfter).Flags & StretchPassable;
+}
+
+bool PassIfStatementWithoutElse(ParserCursor *cursor, const unsigned char *ifEnd,
+                                bool (*declares)(SharedString name)) {
+    if (!cursor->ReadBefore || cursor->ReadsSlowly)
+        return false;
+    const unsigned char *token = ifEnd - IF_TOKEN_BYTES;
+    Stretch condition = StretchAt(token, ToConditionEnd), statement = StretchAt(token, ToStatementEnd),
+            after = StretchAt(token, ToTokenAfter);  // recorded only behind a passable statement
+    if (!(after.Flags & StretchPassable) || cursor->Pos != ifEnd + condition.Length ||
+        IfStatementDeclares(cursor, statement, declares))
+        return false;
+    JumpFromCondition(cursor, condition, after);
     return true;
 }
 
@@ -270,6 +300,15 @@ bool LookPastIfStatement(ParserCursor *cursor, const unsigned char *ifEnd) {
     cursor->Line = static_cast<int16_t>(cursor->Line + after.Lines - statement.Lines);
     cursor->Column = after.LastColumn;
     return true;
+}
+
+unsigned char *ReturnOfIfStatement(const ParserCursor *cursor, const unsigned char *ifEnd) {
+    const unsigned char *token = ifEnd - IF_TOKEN_BYTES;
+    Stretch condition = StretchAt(token, ToConditionEnd), after = StretchAt(token, ToTokenAfter);
+    if (!(after.Flags & StretchPassable) || cursor->ReadsSlowly || cursor->Pos != ifEnd + condition.Length)
+        return nullptr;
+    unsigned char *pos = PastLineEnds(cursor->Pos);
+    return pos[0] == TokenKeywordReturn ? pos : nullptr;
 }
 
 bool PassToNextCase(ParserCursor *cursor, const CursorPlace &labelEnd) {

@@ -148,6 +148,12 @@ inline Byte *PastLineEnds(Byte *pos) {
     return pos;
 }
 
+// The lines between the cursor of a text and pos, where only line ends stand between: a line
+// end takes two bytes, so they are counted from the distance.
+inline int16_t LineAt(const ParserCursor *cursor, const unsigned char *pos) {
+    return static_cast<int16_t>(cursor->Line + ((pos - cursor->Pos) >> 1));
+}
+
 // Passes the line ends at the cursor of a text (one at least stands there), counting lines;
 // returns the position after them.
 inline unsigned char *PassLineEnds(ParserCursor *cursor) {
@@ -270,11 +276,23 @@ bool PassSkippedStatement(ParserCursor *cursor, bool (*declares)(SharedString na
 // PassSkippedStatement for the statement of an "if" (ifEnd: where the cursor stood right behind
 // the if token) from behind its condition's ')': one jump where the if's record allows it.
 bool PassIfStatement(ParserCursor *cursor, const unsigned char *ifEnd, bool (*declares)(SharedString name));
+// Whether the record of the "if" (ifEnd as above) tells that the token after its statement is
+// an ordinary one other than "else".
+bool ElseCannotFollowIf(const unsigned char *ifEnd);
+// PassIfStatement and LookPastIfStatement below in one jump, from behind the condition to the
+// token after the statement, where the if's records allow both; false, the cursor unchanged,
+// otherwise.
+bool PassIfStatementWithoutElse(ParserCursor *cursor, const unsigned char *ifEnd,
+                                bool (*declares)(SharedString name));
 // After the statement of an "if" (ifEnd as above), with the cursor right behind it: where the
 // if's record tells that the token after it is an ordinary one other than "else", looks at that
 // token as GetToken(cursor, nullptr, false) does (line ends passed, its column taken) and returns
 // true; false, the cursor unchanged, otherwise.
 bool LookPastIfStatement(ParserCursor *cursor, const unsigned char *ifEnd);
+// Behind the condition of an "if" (ifEnd as above): where the if's record tells that its
+// statement begins at the cursor, with "return", and that no "else" follows it, the return
+// token, only line ends before it; null otherwise.
+unsigned char *ReturnOfIfStatement(const ParserCursor *cursor, const unsigned char *ifEnd);
 // In tokens read before, after a case label that a search did not match (labelEnd: where the
 // cursor stood right behind the case token): passes the rest of the label's stretch, up to the
 // next label of its block or the block's '}', where nothing in it can end the search or take

@@ -20,14 +20,22 @@ StatementResult TransferStatement(ParserCursor *cursor, CursorPlace, TokenCode t
 
 namespace {
 
-// A return that does not run, or one from a function whose result is of no int kind.
+// A text's top level has no frame and so no place for a result.
+ValueCell *ResultSlotOfReturn(ParserCursor *cursor) {
+    if (TopFrame == nullptr || TopFrame->ResultSlot == nullptr)
+        ErrorAtCursor(cursor, "return outside of a function");
+    return TopFrame->ResultSlot;
+}
+
+// A return that does not run, one without its ';' (a for's increment), or one from a function
+// whose result is of no int kind.
 [[gnu::noinline]] StatementResult OtherReturnStatement(ParserCursor *cursor, bool checkSemicolon) {
     ValueCell *value;
     if (cursor->CurrentMode != ModeExecute) {
         ExpressionParse(cursor, &value);
         return EndWithSemicolon(cursor, checkSemicolon);
     }
-    ValueCell *resultSlot = TopFrame->ResultSlot;
+    ValueCell *resultSlot = ResultSlotOfReturn(cursor);
     bool hasValue = ExpressionParse(cursor, &value);
     if (resultSlot->Type->Kind != KindVoid) {
         if (!hasValue)
@@ -43,17 +51,11 @@ namespace {
 
 }  // namespace
 
-// return-statement: "return" [expression] ";"
 // The commonest return, of an int kind's value, is read here; every other in OtherReturnStatement.
-StatementResult ReturnStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool checkSemicolon) {
-    if (cursor->CurrentMode != ModeExecute)
-        return OtherReturnStatement(cursor, checkSemicolon);
-    // A text's top level has no frame and so no place for a result.
-    if (TopFrame == nullptr || TopFrame->ResultSlot == nullptr)
-        ErrorAtCursor(cursor, "return outside of a function");
-    ValueCell *resultSlot = TopFrame->ResultSlot;
+StatementResult RunReturnStatement(ParserCursor *cursor) {
+    ValueCell *resultSlot = ResultSlotOfReturn(cursor);
     if (!IsIntegerKind(resultSlot->Type->Kind))
-        return OtherReturnStatement(cursor, checkSemicolon);
+        return OtherReturnStatement(cursor, true);
     // A result that the reader gives as an int is stored without a cell, as an int argument is.
     ValueCell *value;
     int32_t number;
@@ -67,7 +69,14 @@ StatementResult ReturnStatement(ParserCursor *cursor, CursorPlace, TokenCode, bo
         ValuePop(cursor, value);
     }
     cursor->CurrentMode = ModeReturn;
-    return EndWithSemicolon(cursor, checkSemicolon);
+    return EndWithSemicolon(cursor, true);
+}
+
+// return-statement: "return" [expression] ";"
+StatementResult ReturnStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool checkSemicolon) {
+    if (cursor->CurrentMode != ModeExecute || !checkSemicolon)
+        return OtherReturnStatement(cursor, checkSemicolon);
+    return RunReturnStatement(cursor);
 }
 
 // goto-statement: "goto" identifier ";"   (the search for the label goes forward only)

@@ -48,6 +48,8 @@ inline StatementResult EndWithSemicolon(ParserCursor *cursor, bool checkSemicolo
 StatementResult TransferStatement(ParserCursor *cursor, CursorPlace start, TokenCode token, bool checkSemicolon);
 StatementResult ReturnStatement(ParserCursor *cursor, CursorPlace start, TokenCode token, bool checkSemicolon);
 StatementResult GotoStatement(ParserCursor *cursor, CursorPlace start, TokenCode token, bool checkSemicolon);
+// ReturnStatement in ModeExecute with its ';' to be read, the return token read.
+StatementResult RunReturnStatement(ParserCursor *cursor);
 
 // InterpretStatementIf(cursor, condition, true) with the statement that runs dispatched in place
 // of a call to InterpretStatement: for a body read on every pass of a loop.

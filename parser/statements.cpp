@@ -39,10 +39,13 @@ bool LabelIsNext(const ParserCursor *cursor) {
 template <bool WholeBody>
 bool PassStatementsWithoutEffect(ParserCursor *cursor, const CursorPlace &blockStart) {
     ExecMode mode = cursor->CurrentMode;
-    if (mode == ModeExecute || mode == ModeGoto) [[likely]]
+    if (mode == ModeExecute) [[likely]]
         return false;
+    // A function's body is left after a return, its commonest end, so that is asked for next.
     if (WholeBody && mode == ModeReturn && RestOfBlockPassesAtOnce(cursor, blockStart))
         return true;
+    if (mode == ModeGoto)
+        return false;
     if (mode == ModeCaseSearch) {
         if (!LabelIsNext(cursor))  // as at a switch body's start: nothing to pass
             PassBlockStatements(cursor, true);
@@ -68,11 +71,19 @@ bool TakeCloseBrace(ParserCursor *cursor) {
 template <bool WholeBody>
 StatementResult ReadBlockBody(ParserCursor *cursor) {
     CursorPlace start = CursorPlaceOf(cursor);
-    for (;;) {
-        if (PassStatementsWithoutEffect<WholeBody>(cursor, start))
-            return StatementParsed;
-        if (TakeCloseBrace(cursor))
-            return StatementParsed;
+    // A function's body begins in ModeExecute, so its first statement is read at once: an empty
+    // body's '}' begins none and is then read as the block's end. The line ends before it are
+    // passed first, as TakeCloseBrace passes them, so that a form that puts its first token back
+    // puts it back behind them.
+    for (bool first = WholeBody;; first = false) {
+        if (first) {
+            PassToNextToken(cursor);
+        } else {
+            if (PassStatementsWithoutEffect<WholeBody>(cursor, start))
+                return StatementParsed;
+            if (TakeCloseBrace(cursor))
+                return StatementParsed;
+        }
         if (InterpretStatement(cursor, true) != StatementParsed) {
             ExpectToken(cursor, TokenCloseBrace, "'}' expected");
             return StatementParsed;
@@ -139,11 +150,36 @@ StatementResult TypedefStatement(ParserCursor *cursor, CursorPlace, TokenCode, b
 // A block as a statement: in ModeSkip its statements leave the mode as it is.
 StatementResult BlockStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool) { return ReadBlockBody<false>(cursor); }
 
-// InterpretStatementIf, with the statement that runs dispatched in line (InLine) and, for an
-// if's statement (ifEnd: behind the if token; null for any other), the one that does not passed
-// by the if's record where it allows that.
+// A statement that begins with a visible typedef name is a declaration.
+[[gnu::always_inline]] inline bool NamesType(SharedString name) {
+    ValueCell *visible = VisibleValue(name);
+    return visible != nullptr && visible->Type->Kind == KindTypeName;
+}
+
+// InterpretStatementIf, with the statement that runs dispatched in line (InLine).
 template <bool InLine>
-StatementResult StatementIf(ParserCursor *cursor, bool condition, bool checkSemicolon, const unsigned char *ifEnd);
+StatementResult StatementIf(ParserCursor *cursor, bool condition, bool checkSemicolon);
+// The statement of an if (ifEnd: behind the if token), the one that does not run passed by the
+// if's record where it allows that.
+StatementResult IfsStatement(ParserCursor *cursor, bool condition, const unsigned char *ifEnd);
+
+// Reads an "else" that comes next; any other token there is looked at as GetToken(cursor,
+// nullptr, false) does. In line for an ordinary token of a text: one read where a look and a read
+// of the "else" would be two.
+bool TakeElse(ParserCursor *cursor) {
+    unsigned char *pos = PassToNextToken(cursor);
+    if (pos == nullptr || TokenReadKinds.Kinds[pos[0]] == TokenReadSpecial) [[unlikely]] {
+        if (GetToken(cursor, nullptr, false) != TokenKeywordElse)
+            return false;
+        GetToken(cursor, nullptr, true);
+        return true;
+    }
+    cursor->Column = pos[1];
+    if (pos[0] != TokenKeywordElse)
+        return false;
+    cursor->Pos = pos + TokenWidthOfOrdinary(TokenKeywordElse);
+    return true;
+}
 
 // if-statement: "if" "(" expression ")" statement ["else" statement]
 // Outside ModeExecute the condition reads as 0: the then-part is skipped and a search for a
@@ -153,12 +189,25 @@ StatementResult IfStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool) 
     ExpectToken(cursor, TokenOpenParen, "'(' expected");
     bool condition = ParseIntegerExpression(cursor) != 0;
     ExpectToken(cursor, TokenCloseParen, "')' expected");
-    if (StatementIf<true>(cursor, condition, true, ifEnd) != StatementParsed)
+    if (ElseCannotFollowIf(ifEnd)) {
+        // A return that runs ends the if behind its ';': no else is to be looked for, and what
+        // encloses the if passes its own rest in ModeReturn, the line ends before it included.
+        if (unsigned char *pos; condition && (pos = ReturnOfIfStatement(cursor, ifEnd)) != nullptr) {
+            HostStackCheck(cursor);
+            cursor->Line = LineAt(cursor, pos);
+            cursor->Column = pos[1];
+            cursor->Pos = pos + TokenWidthOfOrdinary(TokenKeywordReturn);
+            return RunReturnStatement(cursor);
+        }
+        // One that does not run is passed in one jump where the record allows.
+        if (!condition && PassIfStatementWithoutElse(cursor, ifEnd, NamesType))
+            return StatementParsed;
+    }
+    if (IfsStatement(cursor, condition, ifEnd) != StatementParsed)
         ErrorAtCursor(cursor, "statement expected");
-    if (LookPastIfStatement(cursor, ifEnd) || GetToken(cursor, nullptr, false) != TokenKeywordElse)
+    if (LookPastIfStatement(cursor, ifEnd) || !TakeElse(cursor))
         return StatementParsed;
-    GetToken(cursor, nullptr, true);
-    if (StatementIf<true>(cursor, !condition, true, nullptr) != StatementParsed)
+    if (StatementIf<true>(cursor, !condition, true) != StatementParsed)
         ErrorAtCursor(cursor, "statement expected");
     return StatementParsed;
 }
@@ -306,12 +355,6 @@ namespace {
     return StatementForms.Of[token](cursor, start, token, checkSemicolon);
 }
 
-// A statement that begins with a visible typedef name is a declaration.
-bool NamesType(SharedString name) {
-    ValueCell *visible = VisibleValue(name);
-    return visible != nullptr && visible->Type->Kind == KindTypeName;
-}
-
 // The statement of an if or a loop that does not run and that no scan passed: parsed in
 // ModeSkip, the mode kept.
 [[gnu::noinline]] StatementResult ParseSkippedStatement(ParserCursor *cursor, bool checkSemicolon) {
@@ -325,15 +368,23 @@ bool NamesType(SharedString name) {
 }
 
 template <bool InLine>
-[[gnu::always_inline]] inline StatementResult StatementIf(ParserCursor *cursor, bool condition, bool checkSemicolon,
-                                                          const unsigned char *ifEnd) {
+[[gnu::always_inline]] inline StatementResult StatementIf(ParserCursor *cursor, bool condition, bool checkSemicolon) {
     if (cursor->CurrentMode != ModeSkip && condition)
         return InLine ? DispatchStatement(cursor, checkSemicolon) : InterpretStatement(cursor, checkSemicolon);
     // A skipped statement of a function body can report nothing new: passed without being read.
-    if (checkSemicolon &&
-        (ifEnd != nullptr ? PassIfStatement(cursor, ifEnd, NamesType) : PassSkippedStatement(cursor, NamesType)))
+    if (checkSemicolon && PassSkippedStatement(cursor, NamesType))
         return StatementParsed;
     return ParseSkippedStatement(cursor, checkSemicolon);
+}
+
+// A condition other than 0 was read in ModeExecute, so its statement runs.
+[[gnu::always_inline]] inline StatementResult IfsStatement(ParserCursor *cursor, bool condition,
+                                                           const unsigned char *ifEnd) {
+    if (condition)
+        return DispatchStatement(cursor, true);
+    if (PassIfStatement(cursor, ifEnd, NamesType))
+        return StatementParsed;
+    return ParseSkippedStatement(cursor, true);
 }
 
 }  // namespace
@@ -344,11 +395,11 @@ StatementResult InterpretStatement(ParserCursor *cursor, bool checkSemicolon) {
 }
 
 StatementResult InterpretStatementIf(ParserCursor *cursor, bool condition, bool checkSemicolon) {
-    return StatementIf<false>(cursor, condition, checkSemicolon, nullptr);
+    return StatementIf<false>(cursor, condition, checkSemicolon);
 }
 
 StatementResult InterpretLoopBody(ParserCursor *cursor, bool condition) {
-    return StatementIf<true>(cursor, condition, true, nullptr);
+    return StatementIf<true>(cursor, condition, true);
 }
 
 // block: "{" { statement } "}"   (opens no scope: its declarations belong to the running call)

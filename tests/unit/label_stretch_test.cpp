@@ -266,6 +266,45 @@ TEST_F(LabelStretchTest, AnIfsStatementIsPassedAndLookedPastAsTheScanAndTheReade
     }
 }
 
+TEST_F(LabelStretchTest, AReturnIsTakenForAnIfsStatementOnlyWhereNoElseFollowsIt) {
+    struct Case {
+        const char *Text;  // from an if
+        bool Return;       // its statement is a return with no else behind it
+    };
+    const Case cases[] = {
+        {"if (x)\n\n return n;\n y;", true},
+        {"if (f(a, (b))) return;\n }", true},
+        {"if (x) return 1;\n else y;", false},
+        {"if (x) return 1;", false},  // the end of the text next
+        {"if (x) return 1;\n#if 1\n}\n#endif\n", false},
+        {"if (x) y = 1; return 2;", false},
+        {"if (x) { return 1; } y;", false},
+        {"if (x) return 1\n }", false},  // no ';'
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Text);
+        ParserCursor cursor = CursorOver(c.Text);
+        ASSERT_EQ(GetToken(&cursor, nullptr, true), TokenKeywordIf);
+        const unsigned char *ifEnd = cursor.Pos;
+        for (int depth = 0; GetToken(&cursor, nullptr, true) != TokenCloseParen || --depth > 0;)
+            depth += cursor.Pos[-2] == TokenOpenParen;
+        unsigned char *found = ReturnOfIfStatement(&cursor, ifEnd);
+        ASSERT_EQ(found != nullptr, c.Return);
+        if (found != nullptr) {
+            ParserCursor reader = cursor;
+            EXPECT_EQ(PassToNextToken(&reader), found);
+            EXPECT_EQ(LineAt(&cursor, found), reader.Line);
+        }
+    }
+    // A return where the reader stands, but not where the if's statement begins.
+    ParserCursor cursor = CursorOver("if (x) y = 1; return 2;");
+    ASSERT_EQ(GetToken(&cursor, nullptr, true), TokenKeywordIf);
+    const unsigned char *ifEnd = cursor.Pos;
+    while (GetToken(&cursor, nullptr, true) != TokenSemicolon) {
+    }
+    EXPECT_EQ(ReturnOfIfStatement(&cursor, ifEnd), nullptr);
+}
+
 TEST_F(LabelStretchTest, ACopyKeepsOnlyTheIfRecordsWhoseStopItHolds) {
     ParserCursor start = CursorOver("if (x) a; b; }");
     ParserCursor behindStatement = start, end = start;
