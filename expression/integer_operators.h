@@ -12,7 +12,7 @@
 #include "types/variables.h"
 
 // ReadInteger with the two commonest kinds (int variables, small literals) inline.
-inline int32_t IntegerOperand(ValueCell *value) {
+[[gnu::always_inline]] inline int32_t IntegerOperand(ValueCell *value) {
     switch (value->Type->Kind) {
     case KindInt:
         return LoadInt(value->Data);
