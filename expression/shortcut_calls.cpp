@@ -366,8 +366,8 @@ ShortcutResult GiveLoneResult(CallChain *chain, ExprStackNode *node, ShortcutUse
 
 // The call forms from the expression's start (name and given as for ReadCallShortcut). Out of
 // line, reached by a jump: the commonest chain keeps a small frame.
-[[gnu::noinline]] ShortcutResult ReadCallChain(ParserCursor *cursor, SharedString name, ValueCell *given, ShortcutUse use,
-                             ValueCell **result, int32_t *number) {
+[[gnu::noinline]] ShortcutResult ReadCallChain(ParserCursor *cursor, SharedString name, ValueCell *given,
+                                               ShortcutUse use, ValueCell **result, int32_t *number) {
     CallChain chain(cursor);
     if (name != nullptr && given->Type->Kind == KindFunction) {  // a call statement, its name read
         int16_t line = chain.Scan.Line;
@@ -403,7 +403,7 @@ struct PairPart {
     chain.Kept = part.Kept;
     for (int i = 0; i < part.ValueCount; i++)
         chain.Values[chain.ValueCount++] = part.Values[i];
-    if (part.ValueCount > 0 && part.Operator.Token != TokenNone)
+    if (part.Operator.Token != TokenNone)
         chain.Operators[chain.OperatorCount++] = part.Operator;
     return ReadChainOn(&chain, part.OperandNext, use, result, number);
 }
