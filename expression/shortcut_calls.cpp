@@ -157,8 +157,12 @@ struct CallSite {
 [[gnu::always_inline]] inline bool TakesCall(const CallSite &site, int heldBytes) {
     if (site.Callee == nullptr || site.Callee->Type->Kind != KindFunction)
         return false;
-    return heldBytes == 0 ||
-           (IsIntegerKind(FunctionInfoOf(site.Callee)->ResultType->Kind) && StackAllocUncleared(heldBytes) != nullptr);
+    if (heldBytes == 0)
+        return true;
+    if (!IsIntegerKind(FunctionInfoOf(site.Callee)->ResultType->Kind) || !StackHasRoom(heldBytes))
+        return false;
+    StackTake(heldBytes);
+    return true;
 }
 
 // Makes the call as the general reader makes it, with the cursor where it would stand at each
@@ -425,8 +429,9 @@ constexpr ChainOperator NoOperator{TokenNone, 0, 0};
                                                         ChainOperand left, ChainOperator op, ChainOperand right,
                                                         const TokenScan &scan, bool moved, ShortcutUse use,
                                                         ValueCell **result, int32_t *number) {
-    int32_t value;
-    if (!EndsExpression(NextTokenOf(&scan)) || !IntegerArithmetic(op.Token, left.Number, NumberOf(right), &value))
+    int32_t value;  // the code itself: no token read out of line ends an expression
+    if (!EndsExpression(static_cast<TokenCode>(PastLineEnds(scan.Pos)[0])) ||
+        !IntegerArithmetic(op.Token, left.Number, NumberOf(right), &value))
         return GoOnAsChain(cursor, stackAtEntry, PairPart{scan, false, nullptr, 2, {left, right}, op}, use, result,
                            number);
     if (moved)
