@@ -529,7 +529,7 @@ namespace {
 // call forms at once. Out of line, reached by a jump: the entry below stays small.
 [[gnu::noinline]] ShortcutResult ReadIntegerShortcut(ParserCursor *cursor, ValueCell **result, int32_t *number) {
     if (BeginsWithCall(cursor->Pos))
-        return ReadCallShortcut(cursor, nullptr, nullptr, ShortcutUse::Integer, result, number);
+        return ReadNumberCallShortcut(cursor, ShortcutUse::Integer, result, number);
     return ReadExpressionShortcut(cursor, nullptr, nullptr, ShortcutUse::Integer, result, number);
 }
 

@@ -442,17 +442,24 @@ constexpr ChainOperator NoOperator{TokenNone, 0, 0};
 
 }  // namespace
 
+// Out of line: the shortcut's entry keeps a small frame and reaches this by a jump.
+[[gnu::noinline]] ShortcutResult ReadCallShortcut(ParserCursor *cursor, SharedString name, ValueCell *given,
+                                                  ShortcutUse use, ValueCell **result, int32_t *number) {
+    if (name != nullptr || (use != ShortcutUse::Number && use != ShortcutUse::Integer))
+        return ReadCallChain(cursor, name, given, use, result, number);
+    return ReadNumberCallShortcut(cursor, use, result, number);
+}
+
 // The commonest chain, a call with an int-kind result, an operator and another operand of the
 // form ("f(n - 1) + f(n - 2)", "f(s) < 0"), read as a number with its parts in registers; where
 // the expression is not that, the general chain reads it, from its start or from where this one
-// stands. Out of line: the shortcut's entry keeps a small frame and reaches this by a jump.
-[[gnu::noinline]] ShortcutResult ReadCallShortcut(ParserCursor *cursor, SharedString name, ValueCell *given,
-                                                  ShortcutUse use, ValueCell **result, int32_t *number) {
+// stands.
+[[gnu::noinline]] ShortcutResult ReadNumberCallShortcut(ParserCursor *cursor, ShortcutUse use, ValueCell **result,
+                                                        int32_t *number) {
     int16_t line = cursor->Line;
     CallSite site;
-    if (name != nullptr || (use != ShortcutUse::Number && use != ShortcutUse::Integer) ||
-        !FindCall(PassLineEndsAt(cursor->Pos, &line), line, &site))
-        return ReadCallChain(cursor, name, given, use, result, number);
+    if (!FindCall(PassLineEndsAt(cursor->Pos, &line), line, &site))
+        return ReadCallChain(cursor, nullptr, nullptr, use, result, number);
     if (!TakesCall(site, 0))
         return ShortcutDeclined;
     unsigned char *stackAtEntry = Pool.HeapStackTop;
