@@ -525,12 +525,13 @@ void ExpressionRunAfterName(ParserCursor *cursor, SharedString name, ValueCell *
 
 namespace {
 
-// An int argument or result that begins with a call (return f(n - 1) + f(n - 2)) goes to the
-// call forms at once. Out of line, reached by a jump: the entry below stays small.
-[[gnu::noinline]] ShortcutResult ReadIntegerShortcut(ParserCursor *cursor, ValueCell **result, int32_t *number) {
+// An int argument, result or condition that begins with a call (return f(n - 1) + f(n - 2))
+// goes to the call forms at once. Out of line, reached by a jump: the entries below stay small.
+[[gnu::noinline]] ShortcutResult ReadNumberShortcut(ParserCursor *cursor, ShortcutUse use, ValueCell **result,
+                                                    int32_t *number) {
     if (BeginsWithCall(cursor->Pos))
-        return ReadCallShortcut(cursor, nullptr, nullptr, ShortcutUse::Integer, result, number);
-    return ReadExpressionShortcut(cursor, nullptr, nullptr, ShortcutUse::Integer, result, number);
+        return ReadNumberCallShortcut(cursor, use, result, number);
+    return ReadExpressionShortcut(cursor, nullptr, nullptr, use, result, number);
 }
 
 }  // namespace
@@ -541,7 +542,7 @@ namespace {
 bool ExpressionParseToIntegerOtherwise(ParserCursor *cursor, ValueCell **result, int32_t *number, bool *isNumber) {
     *isNumber = false;
     if (ShortcutApplies(cursor)) {
-        ShortcutResult shortcut = ReadIntegerShortcut(cursor, result, number);
+        ShortcutResult shortcut = ReadNumberShortcut(cursor, ShortcutUse::Integer, result, number);
         *isNumber = shortcut == ShortcutNumber;
         if (shortcut != ShortcutDeclined)
             return true;
@@ -552,9 +553,8 @@ bool ExpressionParseToIntegerOtherwise(ParserCursor *cursor, ValueCell **result,
 int32_t ParseIntegerExpressionOtherwise(ParserCursor *cursor) {
     ValueCell *value = nullptr;
     int32_t number = 0;
-    ShortcutResult shortcut = ShortcutApplies(cursor) ? ReadExpressionShortcut(cursor, nullptr, nullptr,
-                                                                                ShortcutUse::Number, &value, &number)
-                                                      : ShortcutDeclined;
+    ShortcutResult shortcut =
+        ShortcutApplies(cursor) ? ReadNumberShortcut(cursor, ShortcutUse::Number, &value, &number) : ShortcutDeclined;
     if (shortcut == ShortcutNumber)
         return number;
     if (shortcut == ShortcutDeclined && !ReadGeneral(cursor, nullptr, nullptr, &value))

@@ -11,8 +11,9 @@
 #include "types/types.h"
 #include "types/variables.h"
 
-// ReadInteger with the two commonest kinds (int variables, small literals) inline.
-inline int32_t IntegerOperand(ValueCell *value) {
+// ReadInteger with the two commonest kinds (int variables, small literals) inline. Always in line:
+// left to itself the compiler kept it out of line in readers as hot as the call forms.
+[[gnu::always_inline]] inline int32_t IntegerOperand(ValueCell *value) {
     switch (value->Type->Kind) {
     case KindInt:
         return LoadInt(value->Data);

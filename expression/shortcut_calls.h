@@ -16,6 +16,9 @@ struct ValueCell;
 // is not of these forms is read on by the general reader from there.
 ShortcutResult ReadCallShortcut(ParserCursor *cursor, SharedString name, ValueCell *given, ShortcutUse use,
                                 ValueCell **result, int32_t *number);
+// ReadCallShortcut without a name read, for a use that reads the expression as an int
+// (ShortcutUse::Number or Integer).
+ShortcutResult ReadNumberCallShortcut(ParserCursor *cursor, ShortcutUse use, ValueCell **result, int32_t *number);
 // An expression whose first token after its line ends is a name with its '(' right behind it:
 // the simple forms stop at that call at once, and the call forms are what reads it.
 inline bool BeginsWithCall(unsigned char *pos) {
