@@ -36,6 +36,16 @@ inline void StackDataOwned(void *address, int size) {
         std::memset(shadow, 1, granules);
 }
 
+// A block of at most this many granules may have its shadow written by one copy of a pattern
+// (StackShadowPattern); the map has that much slack past the pool's end for it.
+constexpr int SHADOW_PATTERN_SPAN = 16;
+
+// The shadow of the block at address, granule by granule: the pattern's entries past the block's
+// end fall above the stack top, where nothing counts.
+inline void StackShadowPattern(void *address, const unsigned char (&pattern)[SHADOW_PATTERN_SPAN]) {
+    std::memcpy(StackShadow + ShadowIndex(address), pattern, SHADOW_PATTERN_SPAN);
+}
+
 // Stack blocks moved down by n bytes' worth of content take their shadow along.
 inline void StackShadowMoved(void *to, const void *from, size_t size) {
     if (size > 0)

@@ -24,7 +24,7 @@ void PoolCleanup();
 
 // The stack's shadow map, one byte per stack granule: 1 where the granule holds value data
 // the program may reach through a pointer (core/memory_check.h checks accesses against it).
-// Made by PoolInit, with a word of slack at the end.
+// Made by PoolInit, with slack at the end for the shadow's wide writes (core/memory_check.h).
 extern unsigned char *StackShadow;
 extern unsigned char *StackShadowBase;  // the first granule-aligned address of the pool
 
@@ -56,10 +56,19 @@ inline bool StackHasRoom(int size) {
     return size >= 0 && RoundToGranule(size) <= Pool.PoolLimit - Pool.HeapStackTop;
 }
 
-// Stack space that StackHasRoom said fits, not cleared.
-inline void *StackTake(int size) {
+// StackHasRoom for a size already rounded to the granule and not negative (a layout's).
+inline bool StackHasRoomRounded(int size) { return size <= Pool.PoolLimit - Pool.HeapStackTop; }
+
+// Stack space that StackHasRoom said fits, not cleared, its shadow left for the caller to write.
+inline void *StackTakeBare(int size) {
     unsigned char *old = Pool.HeapStackTop;
     Pool.HeapStackTop = old + RoundToGranule(size);
+    return old;
+}
+
+// Stack space that StackHasRoom said fits, not cleared.
+inline void *StackTake(int size) {
+    void *old = StackTakeBare(size);
     StackSpaceFresh(old, size);
     return old;
 }

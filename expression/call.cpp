@@ -165,7 +165,25 @@ CallLayout LayoutOf(TypeDesc *resultType, TypeDesc *const *slotTypes, int declar
     bool firstSlot = slotTypes != nullptr && declared > 0;
     layout.SlotSize = firstSlot ? CellDataSize(slotTypes[0]) : 0;
     layout.BlockSize = layout.SlotAt + (firstSlot ? RoundToGranule(VALUE_CELL_SIZE + layout.SlotSize) : 0);
+    layout.ShadowFits = false;
     return layout;
+}
+
+// Marks the granules of size data bytes from offset in a layout's shadow pattern.
+void MarkOwned(CallLayout *layout, int offset, int size) {
+    for (int granule = offset / STACK_GRANULE; granule < (offset + RoundToGranule(size)) / STACK_GRANULE; granule++)
+        layout->Shadow[granule] = 1;
+}
+
+// The shadow pattern of a fixed layout whose block is small enough for one (OpenCall).
+void FixShadow(CallLayout *layout) {
+    layout->ShadowFits = layout->BlockSize <= SHADOW_PATTERN_SPAN * STACK_GRANULE;
+    if (!layout->ShadowFits)
+        return;
+    std::memset(layout->Shadow, 0, sizeof layout->Shadow);
+    MarkOwned(layout, VALUE_CELL_SIZE, layout->ResultSize);
+    if (layout->BlockSize > layout->SlotAt)
+        MarkOwned(layout, layout->SlotAt + VALUE_CELL_SIZE, layout->SlotSize);
 }
 
 // A type whose size is settled when it is named: a struct or an array of one may be completed
@@ -179,16 +197,27 @@ bool SizeIsFixed(const TypeDesc *type) {
 // in CallValue, as are OpenFrame and RunFunctionBody: every call runs each once.
 [[gnu::always_inline]] inline ValueCell *OpenCall(ParserCursor *cursor, ExprStackNode **top, TypeDesc *resultType,
                                                   CallArguments *call, const CallLayout &layout) {
-    auto *block = static_cast<unsigned char *>(StackGetUncleared(cursor, layout.BlockSize));
-    ValueCell *result = PlaceStackCell(block, resultType, layout.ResultSize);
+    if (!StackHasRoomRounded(layout.BlockSize)) [[unlikely]]
+        PoolExhausted(cursor);
+    auto *block = static_cast<unsigned char *>(StackTakeBare(layout.BlockSize));
+    ValueCell *result = PlaceStackCellUnmarked(block, resultType, layout.ResultSize);
     auto *node = new (block + layout.NodeAt) ExprStackNode{};
     node->Next = *top;
     node->Value = result;
     *top = node;
     StackMarkFrameAt(block + layout.ArrayAt - STACK_GRANULE);
     call->Cells = reinterpret_cast<ValueCell **>(block + layout.ArrayAt);
-    if (layout.BlockSize > layout.SlotAt)
-        call->Cells[0] = PlaceStackCell(block + layout.SlotAt, call->SlotTypes[0], layout.SlotSize);
+    bool firstSlot = layout.BlockSize > layout.SlotAt;
+    if (firstSlot)
+        call->Cells[0] = PlaceStackCellUnmarked(block + layout.SlotAt, call->SlotTypes[0], layout.SlotSize);
+    if (layout.ShadowFits) {
+        StackShadowPattern(block, layout.Shadow);
+    } else {
+        StackSpaceFresh(block, layout.BlockSize);
+        StackDataOwned(result->Data, layout.ResultSize);
+        if (firstSlot)
+            StackDataOwned(call->Cells[0]->Data, layout.SlotSize);
+    }
     return result;
 }
 
@@ -206,14 +235,6 @@ bool SizeIsFixed(const TypeDesc *type) {
     return frame;
 }
 
-// The frame's table holds only the parameters before this one: a second of the same name is
-// found among their names without a table search.
-void CheckNewParameter(ParserCursor *body, const FunctionInfo *info, int index) {
-    for (int i = 0; i < index; i++)
-        if (info->ParameterNames[i] == info->ParameterNames[index])
-            ErrorAtCursor(body, "'%s' is already defined", info->ParameterNames[index]);
-}
-
 // Runs an interpreted function's body on a copy of its body cursor, in a frame of its own where
 // the parameters are writable locals over their slots (unnamed ones are not defined).
 [[gnu::always_inline]] inline void RunFunctionBody(ParserCursor *cursor, SharedString name, FunctionInfo *info,
@@ -221,16 +242,18 @@ void CheckNewParameter(ParserCursor *body, const FunctionInfo *info, int index) 
     if (info->BodyCursor.Pos == nullptr)
         ErrorAtCursor(cursor, "'%s' is undefined", name);
     SymbolEntry *entry = nullptr;  // the first named parameter's, taken with the frame
-    CallFrame *frame =
-        OpenFrame(cursor, name, &info->BodyCursor, result, slots, count, info->NamedParameters > 0 ? &entry : nullptr);
+    int named = info->NamedParameters;
+    CallFrame *frame = OpenFrame(cursor, name, &info->BodyCursor, result, slots, count, named > 0 ? &entry : nullptr);
     ParserCursor *body = &frame->Body;
-    SharedString *names = info->ParameterNames;  // in registers: the entries written might alias the fields
-    for (int i = 0, declared = info->ParameterCount; i < declared; i++)
-        if (names[i] != EmptyString) {
-            CheckNewParameter(body, info, i);
-            FrameBindParameter(body, names[i], slots[i], entry);
-            entry = nullptr;
+    const ParameterEntry *entries = info->NamedEntries;  // in registers: the entries written might alias the fields
+    if (named > 0) {  // the first named one cannot repeat a name
+        FrameBindParameter(frame, entries[0], slots[entries[0].Slot], entry);
+        for (int i = 1; i < named; i++) {
+            if (i == info->FreshNames) [[unlikely]]  // the ones before it entered, as a definition finds it
+                ErrorAtCursor(body, "'%s' is already defined", entries[i].Entry.Key);
+            FrameBindParameter(frame, entries[i], slots[entries[i].Slot]);
         }
+    }
     InterpretFunctionBody(body);  // the body was read whole from its '{' when it was defined
     if (body->CurrentMode == ModeExecute && info->ResultType != &VoidType)
         ErrorAtCursor(body, "no value returned from a function returning %t", info->ResultType);
@@ -246,8 +269,26 @@ void FixCallLayout(FunctionInfo *info) {
     for (int i = 0; i < info->ParameterCount; i++)
         fixed = fixed && SizeIsFixed(info->ParameterTypes[i]);
     info->LayoutFixed = fixed;
-    if (fixed)
-        info->Layout = LayoutOf(info->ResultType, info->ParameterTypes, info->ParameterCount);
+    if (!fixed)
+        return;
+    info->Layout = LayoutOf(info->ResultType, info->ParameterTypes, info->ParameterCount);
+    FixShadow(&info->Layout);
+}
+
+void FixParameterEntries(FunctionInfo *info) {
+    int named = 0;
+    info->FreshNames = -1;
+    for (int i = 0; i < info->ParameterCount; i++) {
+        SharedString name = info->ParameterNames[i];
+        if (name == EmptyString)
+            continue;
+        for (int k = 0; k < named && info->FreshNames < 0; k++)
+            if (info->NamedEntries[k].Entry.Key == name)
+                info->FreshNames = named;
+        info->NamedEntries[named++] = ParameterEntryOf(&info->BodyCursor, name, i);
+    }
+    if (info->FreshNames < 0)
+        info->FreshNames = named;
 }
 
 void StoreConverted(ParserCursor *cursor, ValueCell *destination, ValueCell *value, SharedString functionName,

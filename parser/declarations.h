@@ -18,6 +18,10 @@ struct CallLayout {
     int SlotAt;      // the first parameter slot, where the block reaches beyond
     int SlotSize;    // its data bytes
     int BlockSize;
+    // Where the block has at most SHADOW_PATTERN_SPAN granules and the layout is fixed: its
+    // shadow, 1 for the granules of the result's and the first slot's data.
+    bool ShadowFits;
+    unsigned char Shadow[SHADOW_PATTERN_SPAN];
 };
 
 // The data of a function value; the parameter arrays lie right behind it in the same block.
@@ -28,6 +32,10 @@ struct FunctionInfo {
     int NamedParameters;  // those with a name, which a call enters as locals
     TypeDesc **ParameterTypes;
     SharedString *ParameterNames;
+    // The named parameters' table entries, in order, worked out when the body is read, and how
+    // many come before the first whose name stands before it too (which each call reports).
+    ParameterEntry *NamedEntries;
+    int FreshNames;
     LibraryHandler NativeHandler;  // null for interpreted functions
     ParserCursor BodyCursor;       // Pos: the function's own copy of its body; null for prototypes
     // Worked out at the definition where no size in the signature can change later (scalars

@@ -21,15 +21,18 @@ bool EndsParameterList(TokenCode token) {
 
 // A heap function value with room for `count` parameters right behind its FunctionInfo.
 ValueCell *NewFunctionValue(ParserCursor *cursor, TypeDesc *resultType, int count) {
-    int size = static_cast<int>(sizeof(FunctionInfo) + count * (sizeof(TypeDesc *) + sizeof(SharedString)));
-    ValueCell *value = ValueAllocData(cursor, size, false, nullptr, true);
+    constexpr size_t perParameter = sizeof(TypeDesc *) + sizeof(SharedString) + sizeof(ParameterEntry);
+    ValueCell *value = ValueAllocData(cursor, static_cast<int>(sizeof(FunctionInfo) + count * perParameter), false,
+                                      nullptr, true);
     value->Type = &FunctionType;
     auto *info = new (value->Data) FunctionInfo{};
     info->ResultType = resultType;
     info->ParameterCount = count;
-    info->ParameterTypes = new (value->Data + sizeof(FunctionInfo)) TypeDesc *[count]();
-    info->ParameterNames =
-        new (value->Data + sizeof(FunctionInfo) + count * sizeof(TypeDesc *)) SharedString[count]();
+    unsigned char *arrays = value->Data + sizeof(FunctionInfo);
+    info->ParameterTypes = new (arrays) TypeDesc *[count]();
+    info->ParameterNames = new (arrays + count * sizeof(TypeDesc *)) SharedString[count]();
+    info->NamedEntries =
+        new (arrays + count * (sizeof(TypeDesc *) + sizeof(SharedString))) ParameterEntry[count]();
     return value;
 }
 
@@ -94,6 +97,7 @@ void ReadBody(ParserCursor *cursor, FunctionInfo *info) {
     info->BodyCursor.CurrentMode = ModeExecute;
     info->BodyCursor.Pos = body;
     info->BodyCursor.ReadBefore = true;
+    FixParameterEntries(info);
 }
 
 // A definition replaces a prototype or a native library function of the same name.
