@@ -64,7 +64,7 @@ const FoundBlock *SearchBlock(uintptr_t start, uintptr_t end) {
 bool StackShadowInit(unsigned char *base, size_t poolSize) {
     MemoryCheckCleanup();
     StackShadowBase = base;
-    StackShadow = static_cast<unsigned char *>(std::calloc(poolSize / STACK_GRANULE + SHADOW_PATTERN_SPAN, 1));
+    StackShadow = static_cast<unsigned char *>(std::calloc(poolSize / STACK_GRANULE + sizeof(uint64_t), 1));
     return StackShadow != nullptr;
 }
 

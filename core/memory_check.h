@@ -37,8 +37,11 @@ inline void StackDataOwned(void *address, int size) {
 }
 
 // A block of at most this many granules may have its shadow written by one copy of a pattern
-// (StackShadowPattern); the map has that much slack past the pool's end for it.
+// (StackShadowPattern).
 constexpr int SHADOW_PATTERN_SPAN = 16;
+// The least block for it: the pattern's part past a block that ends at the pool's limit falls
+// into the map's word of slack.
+constexpr int SHADOW_PATTERN_LEAST = SHADOW_PATTERN_SPAN - sizeof(uint64_t);
 
 // The shadow of the block at address, granule by granule: the pattern's entries past the block's
 // end fall above the stack top, where nothing counts.

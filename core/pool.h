@@ -24,7 +24,7 @@ void PoolCleanup();
 
 // The stack's shadow map, one byte per stack granule: 1 where the granule holds value data
 // the program may reach through a pointer (core/memory_check.h checks accesses against it).
-// Made by PoolInit, with slack at the end for the shadow's wide writes (core/memory_check.h).
+// Made by PoolInit, with a word of slack at the end.
 extern unsigned char *StackShadow;
 extern unsigned char *StackShadowBase;  // the first granule-aligned address of the pool
 

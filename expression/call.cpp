@@ -175,6 +175,10 @@ void MarkOwned(CallLayout *layout, int offset, int size) {
         layout->Shadow[granule] = 1;
 }
 
+// The least first block: the result's header and node, the frame mark.
+constexpr int LeastCallBlock = VALUE_CELL_SIZE + RoundToGranule(sizeof(ExprStackNode)) + STACK_GRANULE;
+static_assert(LeastCallBlock >= SHADOW_PATTERN_LEAST * STACK_GRANULE);
+
 // The shadow pattern of a fixed layout whose block is small enough for one (OpenCall).
 void FixShadow(CallLayout *layout) {
     layout->ShadowFits = layout->BlockSize <= SHADOW_PATTERN_SPAN * STACK_GRANULE;
@@ -267,19 +271,23 @@ bool SizeIsFixed(const TypeDesc *type) {
 void FixCallLayout(FunctionInfo *info) {
     bool fixed = SizeIsFixed(info->ResultType);
     for (int i = 0; i < info->ParameterCount; i++)
-        fixed = fixed && SizeIsFixed(info->ParameterTypes[i]);
+        fixed = fixed && SizeIsFixed(ParameterTypesOf(info)[i]);
     info->LayoutFixed = fixed;
     if (!fixed)
         return;
-    info->Layout = LayoutOf(info->ResultType, info->ParameterTypes, info->ParameterCount);
+    info->Layout = LayoutOf(info->ResultType, ParameterTypesOf(info), info->ParameterCount);
     FixShadow(&info->Layout);
 }
 
-void FixParameterEntries(FunctionInfo *info) {
+void FixParameterEntries(ParserCursor *cursor, FunctionInfo *info, const SharedString *names) {
+    if (info->NamedParameters == 0)
+        return;
+    info->NamedEntries = static_cast<ParameterEntry *>(
+        PoolGet(cursor, info->NamedParameters * static_cast<int>(sizeof(ParameterEntry)), true));
     int named = 0;
     info->FreshNames = -1;
     for (int i = 0; i < info->ParameterCount; i++) {
-        SharedString name = info->ParameterNames[i];
+        SharedString name = names[i];
         if (name == EmptyString)
             continue;
         for (int k = 0; k < named && info->FreshNames < 0; k++)
@@ -318,9 +326,9 @@ void CallValue(ParserCursor *cursor, ExprStackNode **top, SharedString name, Val
         return;
     }
     FunctionInfo *info = FunctionInfoOf(callee);
-    CallArguments call{name, nullptr, info->ParameterTypes, info->ParameterCount, info->IsVariadic != 0};
+    CallArguments call{name, nullptr, ParameterTypesOf(info), info->ParameterCount, info->IsVariadic != 0};
     CallLayout layout = info->LayoutFixed ? info->Layout
-                                          : LayoutOf(info->ResultType, info->ParameterTypes, info->ParameterCount);
+                                          : LayoutOf(info->ResultType, ParameterTypesOf(info), info->ParameterCount);
     ValueCell *result = OpenCall(cursor, top, info->ResultType, &call, layout);
     int count = ReadArguments<true>(cursor, &call);
     if (count < info->ParameterCount)

@@ -195,6 +195,7 @@ void ValueFree(ValueCell *cell) {
         FunctionInfo *function = FunctionInfoOf(cell);
         if (function->NativeHandler == nullptr && function->BodyCursor.Pos != nullptr)
             HeapFree(function->BodyCursor.Pos);
+        HeapFree(function->NamedEntries);
     } else if (cell->Type == &MacroType) {
         HeapFree(MacroInfoOf(cell)->BodyCursor.Pos);
     }
