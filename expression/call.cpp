@@ -165,7 +165,6 @@ CallLayout LayoutOf(TypeDesc *resultType, TypeDesc *const *slotTypes, int declar
     bool firstSlot = slotTypes != nullptr && declared > 0;
     layout.SlotSize = firstSlot ? CellDataSize(slotTypes[0]) : 0;
     layout.BlockSize = layout.SlotAt + (firstSlot ? RoundToGranule(VALUE_CELL_SIZE + layout.SlotSize) : 0);
-    layout.ShadowFits = false;
     return layout;
 }
 
@@ -179,15 +178,15 @@ void MarkOwned(CallLayout *layout, int offset, int size) {
 constexpr int LeastCallBlock = VALUE_CELL_SIZE + RoundToGranule(sizeof(ExprStackNode)) + STACK_GRANULE;
 static_assert(LeastCallBlock >= SHADOW_PATTERN_LEAST * STACK_GRANULE);
 
-// The shadow pattern of a fixed layout whose block is small enough for one (OpenCall).
-void FixShadow(CallLayout *layout) {
-    layout->ShadowFits = layout->BlockSize <= SHADOW_PATTERN_SPAN * STACK_GRANULE;
-    if (!layout->ShadowFits)
-        return;
+// The shadow pattern of a fixed layout, where its block is small enough for one (OpenCall).
+bool FixShadow(CallLayout *layout) {
+    if (layout->BlockSize > SHADOW_PATTERN_SPAN * STACK_GRANULE)
+        return false;
     std::memset(layout->Shadow, 0, sizeof layout->Shadow);
     MarkOwned(layout, VALUE_CELL_SIZE, layout->ResultSize);
     if (layout->BlockSize > layout->SlotAt)
         MarkOwned(layout, layout->SlotAt + VALUE_CELL_SIZE, layout->SlotSize);
+    return true;
 }
 
 // A type whose size is settled when it is named: a struct or an array of one may be completed
@@ -196,33 +195,49 @@ bool SizeIsFixed(const TypeDesc *type) {
     return CopiesAsBytes(type->Kind) || type == &VoidType;
 }
 
-// Takes the block of the layout. Returns the result cell; the array goes to call->Cells. Its
-// entries are written as the arguments come: a call that runs has written them all. In line
-// in CallValue, as are OpenFrame and RunFunctionBody: every call runs each once.
-[[gnu::always_inline]] inline ValueCell *OpenCall(ParserCursor *cursor, ExprStackNode **top, TypeDesc *resultType,
-                                                  CallArguments *call, const CallLayout &layout) {
+// A run call's result cell and argument array, in its first block.
+struct OpenedCall {
+    ValueCell *Result;
+    ValueCell **Cells;
+};
+
+// Takes the block of the layout, its first slot of the first of slotTypes. The array's entries
+// are written as the arguments come: a call that runs has written them all. In line in
+// CallValue, as are OpenFrame and RunFunctionBody: every call runs each once. Scalar: the
+// function's ShadowFits holds, and its layout's pattern is the block's shadow.
+template <bool Scalar>
+[[gnu::always_inline]] inline OpenedCall OpenCall(ParserCursor *cursor, ExprStackNode **top, TypeDesc *resultType,
+                                                  TypeDesc *const *slotTypes, const CallLayout &layout) {
     if (!StackHasRoomRounded(layout.BlockSize)) [[unlikely]]
         PoolExhausted(cursor);
     auto *block = static_cast<unsigned char *>(StackTakeBare(layout.BlockSize));
-    ValueCell *result = PlaceStackCellUnmarked(block, resultType, layout.ResultSize);
+    ValueCell *result = PlaceStackCellUnmarked<Scalar>(block, resultType, layout.ResultSize);
     auto *node = new (block + layout.NodeAt) ExprStackNode{};
     node->Next = *top;
     node->Value = result;
     *top = node;
     StackMarkFrameAt(block + layout.ArrayAt - STACK_GRANULE);
-    call->Cells = reinterpret_cast<ValueCell **>(block + layout.ArrayAt);
+    auto **cells = reinterpret_cast<ValueCell **>(block + layout.ArrayAt);
     bool firstSlot = layout.BlockSize > layout.SlotAt;
     if (firstSlot)
-        call->Cells[0] = PlaceStackCellUnmarked(block + layout.SlotAt, call->SlotTypes[0], layout.SlotSize);
-    if (layout.ShadowFits) {
+        cells[0] = PlaceStackCellUnmarked<Scalar>(block + layout.SlotAt, slotTypes[0], layout.SlotSize);
+    if (Scalar) {
         StackShadowPattern(block, layout.Shadow);
     } else {
         StackSpaceFresh(block, layout.BlockSize);
         StackDataOwned(result->Data, layout.ResultSize);
         if (firstSlot)
-            StackDataOwned(call->Cells[0]->Data, layout.SlotSize);
+            StackDataOwned(cells[0]->Data, layout.SlotSize);
     }
-    return result;
+    return {result, cells};
+}
+
+// OpenCall for a function without a shadow pattern: out of line, so that the common path keeps
+// its registers.
+[[gnu::noinline]] OpenedCall OpenCallWorkedOut(ParserCursor *cursor, ExprStackNode **top, FunctionInfo *info) {
+    CallLayout layout =
+        info->LayoutFixed ? info->Layout : LayoutOf(info->ResultType, ParameterTypesOf(info), info->ParameterCount);
+    return OpenCall<false>(cursor, top, info->ResultType, ParameterTypesOf(info), layout);
 }
 
 // A frame for the callee over its arguments, its body cursor copied in, as the running call;
@@ -276,7 +291,7 @@ void FixCallLayout(FunctionInfo *info) {
     if (!fixed)
         return;
     info->Layout = LayoutOf(info->ResultType, ParameterTypesOf(info), info->ParameterCount);
-    FixShadow(&info->Layout);
+    info->ShadowFits = FixShadow(&info->Layout);
 }
 
 void FixParameterEntries(ParserCursor *cursor, FunctionInfo *info, const SharedString *names) {
@@ -327,9 +342,11 @@ void CallValue(ParserCursor *cursor, ExprStackNode **top, SharedString name, Val
     }
     FunctionInfo *info = FunctionInfoOf(callee);
     CallArguments call{name, nullptr, ParameterTypesOf(info), info->ParameterCount, info->IsVariadic != 0};
-    CallLayout layout = info->LayoutFixed ? info->Layout
-                                          : LayoutOf(info->ResultType, ParameterTypesOf(info), info->ParameterCount);
-    ValueCell *result = OpenCall(cursor, top, info->ResultType, &call, layout);
+    OpenedCall opened = info->ShadowFits
+                            ? OpenCall<true>(cursor, top, info->ResultType, call.SlotTypes, info->Layout)
+                            : OpenCallWorkedOut(cursor, top, info);
+    ValueCell *result = opened.Result;
+    call.Cells = opened.Cells;
     int count = ReadArguments<true>(cursor, &call);
     if (count < info->ParameterCount)
         ErrorAtCursor(cursor, "not enough arguments to '%s'", name);
@@ -350,8 +367,10 @@ void CallValue(ParserCursor *cursor, ExprStackNode **top, SharedString name, Val
         return;
     }
     CallArguments call{name, nullptr, nullptr, macro->ParameterCount, false};
-    ValueCell *result =
-        OpenCall(cursor, top, MacroResultType, &call, LayoutOf(MacroResultType, nullptr, macro->ParameterCount));
+    OpenedCall opened =
+        OpenCall<false>(cursor, top, MacroResultType, nullptr, LayoutOf(MacroResultType, nullptr, macro->ParameterCount));
+    ValueCell *result = opened.Result;
+    call.Cells = opened.Cells;
     int count = ReadArguments<false>(cursor, &call);
     if (count < macro->ParameterCount)
         ErrorAtCursor(cursor, "not enough arguments to '%s'", name);

@@ -18,9 +18,8 @@ struct CallLayout {
     int SlotAt;      // the first parameter slot, where the block reaches beyond
     int SlotSize;    // its data bytes
     int BlockSize;
-    // Where a fixed layout's block has SHADOW_PATTERN_LEAST to SHADOW_PATTERN_SPAN granules: its
-    // shadow, 1 for the granules of the result's and the first slot's data.
-    bool ShadowFits;
+    // Where FunctionInfo::ShadowFits: the block's shadow, 1 for the granules of the result's and
+    // the first slot's data.
     unsigned char Shadow[SHADOW_PATTERN_SPAN];
 };
 
@@ -41,6 +40,8 @@ struct FunctionInfo {
     // only); otherwise each call works it out, as a struct type may be completed meanwhile.
     CallLayout Layout;
     bool LayoutFixed;
+    bool ShadowFits;  // the layout is fixed, the result and the parameters are scalars, and the
+                      // block has SHADOW_PATTERN_LEAST to SHADOW_PATTERN_SPAN granules
     uint8_t IsVariadic;
     int8_t FreshNames;
 };

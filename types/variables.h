@@ -76,9 +76,12 @@ inline void *StackGetUncleared(ParserCursor *cursor, int size) {
 int CellDataSize(TypeDesc *type);
 // A temporary cell (not an lvalue) over stack space already taken: the header at block, then
 // dataSize bytes of zero-filled data, which the caller marks as reachable in the shadow.
+// Scalar: the data is at most one granule, and where there is none (void) the block goes on
+// behind the header.
+template <bool Scalar = false>
 inline ValueCell *PlaceStackCellUnmarked(unsigned char *block, TypeDesc *type, int dataSize) {
     unsigned char *data = block + VALUE_CELL_SIZE;
-    if (dataSize > 0 && dataSize <= STACK_GRANULE) {  // a scalar: one store
+    if (Scalar || (dataSize > 0 && dataSize <= STACK_GRANULE)) {  // a scalar: one store
         constexpr unsigned char zero[STACK_GRANULE] = {};
         std::memcpy(data, zero, STACK_GRANULE);
     } else {
