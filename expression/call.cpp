@@ -33,6 +33,7 @@ struct CallArguments {
     TypeDesc **SlotTypes; // a function's parameter types; null for a macro, whose cells stay as read
     int Declared;         // number of declared parameters
     bool Variadic;        // extra arguments stay on the stack instead of being an error
+    unsigned IntegerSlots;  // bit i: parameter i has an integer type (FunctionInfo)
 };
 
 #ifndef TARVO_INTEGER_ONLY
@@ -114,10 +115,11 @@ ValueCell *NewSlot(ParserCursor *cursor, TypeDesc *type) {
 template <bool ToSlots>
 [[gnu::always_inline]] inline int ReadArguments(ParserCursor *cursor, CallArguments *call) {
     int count = 0;
+    unsigned integerSlots = ToSlots ? call->IntegerSlots : 0;  // from the argument at count on
     while (true) {
         // The slot this argument goes to, a function's parameter, is there already: the first
         // came with the call's block, each other with the comma before its argument.
-        bool toInteger = ToSlots && count < call->Declared && IsIntegerKind(call->SlotTypes[count]->Kind);
+        bool toInteger = (integerSlots & 1) != 0;
         ValueCell *argument;
         int32_t number;
         bool isNumber = false;
@@ -127,8 +129,10 @@ template <bool ToSlots>
             StoreIntegerValue(call->Cells[count], number);  // an int into an int slot converts so
         else if (present && call->Cells != nullptr)
             TakeArgument(cursor, *call, count, argument);
-        if (present)
+        if (present) {
             count++;
+            integerSlots >>= 1;
+        }
         if (TakeCloseParen(cursor))
             return count;
         TokenCode token = GetToken(cursor, nullptr, true);
@@ -148,7 +152,7 @@ void SkipCall(ParserCursor *cursor, ExprStackNode **top, SharedString name) {
         PushIntResult(cursor, top, 0);
     ExecMode mode = cursor->CurrentMode;
     cursor->CurrentMode = ModeSkip;
-    CallArguments call{name, nullptr, nullptr, 0, false};
+    CallArguments call{name, nullptr, nullptr, 0, false, 0};
     ReadArguments<false>(cursor, &call);
     cursor->CurrentMode = mode;
 }
@@ -285,8 +289,11 @@ template <bool Scalar>
 
 void FixCallLayout(FunctionInfo *info) {
     bool fixed = SizeIsFixed(info->ResultType);
-    for (int i = 0; i < info->ParameterCount; i++)
+    for (int i = 0; i < info->ParameterCount; i++) {
         fixed = fixed && SizeIsFixed(ParameterTypesOf(info)[i]);
+        if (IsIntegerKind(ParameterTypesOf(info)[i]->Kind))
+            info->IntegerSlots |= 1u << i;
+    }
     info->LayoutFixed = fixed;
     if (!fixed)
         return;
@@ -341,7 +348,8 @@ void CallValue(ParserCursor *cursor, ExprStackNode **top, SharedString name, Val
         return;
     }
     FunctionInfo *info = FunctionInfoOf(callee);
-    CallArguments call{name, nullptr, ParameterTypesOf(info), info->ParameterCount, info->IsVariadic != 0};
+    CallArguments call{name, nullptr, ParameterTypesOf(info), info->ParameterCount, info->IsVariadic != 0,
+                       info->IntegerSlots};
     OpenedCall opened = info->ShadowFits
                             ? OpenCall<true>(cursor, top, info->ResultType, call.SlotTypes, info->Layout)
                             : OpenCallWorkedOut(cursor, top, info);
@@ -366,7 +374,7 @@ void CallValue(ParserCursor *cursor, ExprStackNode **top, SharedString name, Val
         SkipCall(cursor, top, name);
         return;
     }
-    CallArguments call{name, nullptr, nullptr, macro->ParameterCount, false};
+    CallArguments call{name, nullptr, nullptr, macro->ParameterCount, false, 0};
     OpenedCall opened =
         OpenCall<false>(cursor, top, MacroResultType, nullptr, LayoutOf(MacroResultType, nullptr, macro->ParameterCount));
     ValueCell *result = opened.Result;

@@ -44,7 +44,9 @@ struct FunctionInfo {
                       // block has SHADOW_PATTERN_LEAST to SHADOW_PATTERN_SPAN granules
     uint8_t IsVariadic;
     int8_t FreshNames;
+    uint16_t IntegerSlots;  // bit i: parameter i has an integer type, whose arguments read as ints
 };
+static_assert(MaxParameters <= 16, "a bit of IntegerSlots for each parameter");
 
 inline TypeDesc **ParameterTypesOf(FunctionInfo *info) { return reinterpret_cast<TypeDesc **>(info + 1); }
 
