@@ -262,8 +262,6 @@ template <bool Scalar>
 // the parameters are writable locals over their slots (unnamed ones are not defined).
 [[gnu::always_inline]] inline void RunFunctionBody(ParserCursor *cursor, SharedString name, FunctionInfo *info,
                                                    ValueCell *result, ValueCell **slots, int count) {
-    if (info->BodyCursor.Pos == nullptr)
-        ErrorAtCursor(cursor, "'%s' is undefined", name);
     SymbolEntry *entry = nullptr;  // the first named parameter's, taken with the frame
     int named = info->NamedParameters;
     CallFrame *frame = OpenFrame(cursor, name, &info->BodyCursor, result, slots, count, named > 0 ? &entry : nullptr);
@@ -358,10 +356,12 @@ void CallValue(ParserCursor *cursor, ExprStackNode **top, SharedString name, Val
     int count = ReadArguments<true>(cursor, &call);
     if (count < info->ParameterCount)
         ErrorAtCursor(cursor, "not enough arguments to '%s'", name);
-    if (info->NativeHandler != nullptr)
+    if (info->BodyCursor.Pos != nullptr)  // a native function has none
+        RunFunctionBody(cursor, name, info, result, call.Cells, count);
+    else if (info->NativeHandler != nullptr)
         info->NativeHandler(cursor, result, call.Cells, count);
     else
-        RunFunctionBody(cursor, name, info, result, call.Cells, count);
+        ErrorAtCursor(cursor, "'%s' is undefined", name);
     // Back to the call's mark, the granule before its array; the frame's, above it, goes too.
     StackPopFramesTo(reinterpret_cast<unsigned char *>(call.Cells) - STACK_GRANULE);
 }
