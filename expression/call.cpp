@@ -28,12 +28,12 @@ namespace {
 
 // What the argument loop does with each argument it reads.
 struct CallArguments {
-    SharedString Name;    // the callee, for the reports
-    ValueCell **Cells;    // the argument array; null while the call is only parsed
-    TypeDesc **SlotTypes; // a function's parameter types; null for a macro, whose cells stay as read
-    int Declared;         // number of declared parameters
-    bool Variadic;        // extra arguments stay on the stack instead of being an error
-    unsigned IntegerSlots;  // bit i: parameter i has an integer type (FunctionInfo)
+    SharedString Name;     // the callee, for the reports
+    ValueCell **Cells;     // the argument array; null while the call is only parsed
+    TypeDesc **SlotTypes;  // a function's parameter types; null for a macro, whose cells stay as read
+    int Declared;          // number of declared parameters
+    bool Variadic;         // extra arguments stay on the stack instead of being an error
+    unsigned IntegerSlots; // bit i: parameter i has an integer type (FunctionInfo)
 };
 
 #ifndef TARVO_INTEGER_ONLY
