@@ -6,14 +6,13 @@
 
 struct ValueCell;
 
-// What differs between a call's entries of one parameter comes first: the rest is copied whole.
 struct SymbolEntry {
     SymbolEntry *Next;
-    ValueCell *Value;
-    SharedString Key;
     SharedString DefFile;  // where the name was defined; null without a source position
     uint16_t DefLine;
     uint16_t DefColumn;
+    SharedString Key;
+    ValueCell *Value;
 };
 
 struct SymbolTable {

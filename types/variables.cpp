@@ -214,8 +214,8 @@ ValueCell *VarDefine(ParserCursor *cursor, SharedString name, ValueCell *initial
 
 // The entry TableInsert would make in a frame's table at the body's place.
 ParameterEntry ParameterEntryOf(const ParserCursor *body, SharedString name, int slot) {
-    SymbolEntry entry{nullptr, nullptr, name, body->FileName, static_cast<uint16_t>(body->Line),
-                      static_cast<uint16_t>(body->Column)};
+    SymbolEntry entry{nullptr, body->FileName, static_cast<uint16_t>(body->Line),
+                      static_cast<uint16_t>(body->Column), name, nullptr};
     return ParameterEntry{entry, TableBucketIndex(LOCAL_TABLE_SIZE, name), slot};
 }
 

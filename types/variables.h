@@ -116,7 +116,7 @@ struct ParameterEntry {
 };
 ParameterEntry ParameterEntryOf(const ParserCursor *body, SharedString name, int slot);
 
-// Enters a parameter of the newest frame over its slot, which becomes a writable local. The
+// Enters a parameter of the frame, the newest, over its slot, which becomes a writable local. The
 // caller has checked that the name is new. The entry goes to `entry` where FramePush took room
 // for it, else to fresh stack space. In line: every call enters its parameters.
 inline void FrameBindParameter(CallFrame *frame, const ParameterEntry &made, ValueCell *slot,
@@ -126,7 +126,7 @@ inline void FrameBindParameter(CallFrame *frame, const ParameterEntry &made, Val
     if (entry == nullptr)
         entry = static_cast<SymbolEntry *>(StackGetUncleared(nullptr, sizeof(SymbolEntry)));
     const SymbolEntry &place = made.Entry;
-    *entry = SymbolEntry{*bucket, slot, place.Key, place.DefFile, place.DefLine, place.DefColumn};
+    *entry = SymbolEntry{*bucket, place.DefFile, place.DefLine, place.DefColumn, place.Key, slot};
     *bucket = entry;
 }
 ValueCell *VarDefineOnce(ParserCursor *cursor, SharedString name, TypeDesc *type, bool isStatic, bool *firstVisit);
