@@ -36,6 +36,19 @@ inline void StackDataOwned(void *address, int size) {
         std::memset(shadow, 1, granules);
 }
 
+// A block of at most this many granules may have its shadow written by one copy of a pattern
+// (StackShadowPattern).
+constexpr int SHADOW_PATTERN_SPAN = 16;
+// The least block for it: the pattern's part past a block that ends at the pool's limit falls
+// into the map's word of slack.
+constexpr int SHADOW_PATTERN_LEAST = SHADOW_PATTERN_SPAN - sizeof(uint64_t);
+
+// The shadow of the block at address, granule by granule: the pattern's entries past the block's
+// end fall above the stack top, where nothing counts.
+inline void StackShadowPattern(void *address, const unsigned char (&pattern)[SHADOW_PATTERN_SPAN]) {
+    std::memcpy(StackShadow + ShadowIndex(address), pattern, SHADOW_PATTERN_SPAN);
+}
+
 // Stack blocks moved down by n bytes' worth of content take their shadow along.
 inline void StackShadowMoved(void *to, const void *from, size_t size) {
     if (size > 0)

@@ -56,10 +56,20 @@ inline bool StackHasRoom(int size) {
     return size >= 0 && RoundToGranule(size) <= Pool.PoolLimit - Pool.HeapStackTop;
 }
 
+// StackHasRoom for a size already rounded to the granule and not negative (a layout's).
+inline bool StackHasRoomRounded(int size) { return size <= Pool.PoolLimit - Pool.HeapStackTop; }
+
+// Stack space of a size already rounded to the granule that StackHasRoom said fits, not cleared,
+// its shadow left for the caller to write.
+inline void *StackTakeBare(int roundedSize) {
+    unsigned char *old = Pool.HeapStackTop;
+    Pool.HeapStackTop = old + roundedSize;
+    return old;
+}
+
 // Stack space that StackHasRoom said fits, not cleared.
 inline void *StackTake(int size) {
-    unsigned char *old = Pool.HeapStackTop;
-    Pool.HeapStackTop = old + RoundToGranule(size);
+    void *old = StackTakeBare(RoundToGranule(size));
     StackSpaceFresh(old, size);
     return old;
 }

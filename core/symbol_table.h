@@ -26,11 +26,16 @@ constexpr int LOCAL_TABLE_SIZE = 11;
 
 void TableSetup(SymbolTable *table, SymbolEntry **buckets, int size, bool entriesOnHeap);
 bool TableInsert(SymbolTable *table, SharedString key, ValueCell *value, SharedString file, int line, int column);
-// The bucket of a key: its address mixed (the low bits of aligned addresses say little) and
-// scaled to the bucket count by a multiply, not a division: every name lookup asks.
-inline SymbolEntry **TableBucketOf(const SymbolTable *table, SharedString key) {
+// The bucket number of a key among size buckets: its address mixed (the low bits of aligned
+// addresses say little) and scaled to the count by a multiply, not a division: every name
+// lookup asks.
+inline int TableBucketIndex(int size, SharedString key) {
     auto mixed = static_cast<uint32_t>((reinterpret_cast<uintptr_t>(key) >> 3) * 0x9E3779B1u);
-    return &table->Buckets[(uint64_t(mixed) * uint64_t(table->Size)) >> 32];
+    return static_cast<int>((uint64_t(mixed) * uint64_t(size)) >> 32);
+}
+
+inline SymbolEntry **TableBucketOf(const SymbolTable *table, SharedString key) {
+    return &table->Buckets[TableBucketIndex(table->Size, key)];
 }
 
 inline SymbolEntry *TableFind(const SymbolTable *table, SharedString key) {

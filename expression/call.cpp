@@ -28,11 +28,12 @@ namespace {
 
 // What the argument loop does with each argument it reads.
 struct CallArguments {
-    SharedString Name;    // the callee, for the reports
-    ValueCell **Cells;    // the argument array; null while the call is only parsed
-    TypeDesc **SlotTypes; // a function's parameter types; null for a macro, whose cells stay as read
-    int Declared;         // number of declared parameters
-    bool Variadic;        // extra arguments stay on the stack instead of being an error
+    SharedString Name;     // the callee, for the reports
+    ValueCell **Cells;     // the argument array; null while the call is only parsed
+    TypeDesc **SlotTypes;  // a function's parameter types; null for a macro, whose cells stay as read
+    int Declared;          // number of declared parameters
+    bool Variadic;         // extra arguments stay on the stack instead of being an error
+    unsigned IntegerSlots; // bit i: parameter i has an integer type (FunctionInfo)
 };
 
 #ifndef TARVO_INTEGER_ONLY
@@ -114,10 +115,11 @@ ValueCell *NewSlot(ParserCursor *cursor, TypeDesc *type) {
 template <bool ToSlots>
 [[gnu::always_inline]] inline int ReadArguments(ParserCursor *cursor, CallArguments *call) {
     int count = 0;
+    unsigned integerSlots = ToSlots ? call->IntegerSlots : 0;  // from the argument at count on
     while (true) {
         // The slot this argument goes to, a function's parameter, is there already: the first
         // came with the call's block, each other with the comma before its argument.
-        bool toInteger = ToSlots && count < call->Declared && IsIntegerKind(call->SlotTypes[count]->Kind);
+        bool toInteger = (integerSlots & 1) != 0;
         ValueCell *argument;
         int32_t number;
         bool isNumber = false;
@@ -127,8 +129,10 @@ template <bool ToSlots>
             StoreIntegerValue(call->Cells[count], number);  // an int into an int slot converts so
         else if (present && call->Cells != nullptr)
             TakeArgument(cursor, *call, count, argument);
-        if (present)
+        if (present) {
             count++;
+            integerSlots >>= 1;
+        }
         if (TakeCloseParen(cursor))
             return count;
         TokenCode token = GetToken(cursor, nullptr, true);
@@ -148,7 +152,7 @@ void SkipCall(ParserCursor *cursor, ExprStackNode **top, SharedString name) {
         PushIntResult(cursor, top, 0);
     ExecMode mode = cursor->CurrentMode;
     cursor->CurrentMode = ModeSkip;
-    CallArguments call{name, nullptr, nullptr, 0, false};
+    CallArguments call{name, nullptr, nullptr, 0, false, 0};
     ReadArguments<false>(cursor, &call);
     cursor->CurrentMode = mode;
 }
@@ -168,28 +172,76 @@ CallLayout LayoutOf(TypeDesc *resultType, TypeDesc *const *slotTypes, int declar
     return layout;
 }
 
+// Marks the granules of size data bytes from offset in a layout's shadow pattern.
+void MarkOwned(CallLayout *layout, int offset, int size) {
+    for (int granule = offset / STACK_GRANULE; granule < (offset + RoundToGranule(size)) / STACK_GRANULE; granule++)
+        layout->Shadow[granule] = 1;
+}
+
+// The least first block: the result's header and node, the frame mark.
+constexpr int LeastCallBlock = VALUE_CELL_SIZE + RoundToGranule(sizeof(ExprStackNode)) + STACK_GRANULE;
+static_assert(LeastCallBlock >= SHADOW_PATTERN_LEAST * STACK_GRANULE);
+
+// The shadow pattern of a fixed layout, where its block is small enough for one (OpenCall).
+bool FixShadow(CallLayout *layout) {
+    if (layout->BlockSize > SHADOW_PATTERN_SPAN * STACK_GRANULE)
+        return false;
+    std::memset(layout->Shadow, 0, sizeof layout->Shadow);
+    MarkOwned(layout, VALUE_CELL_SIZE, layout->ResultSize);
+    if (layout->BlockSize > layout->SlotAt)
+        MarkOwned(layout, layout->SlotAt + VALUE_CELL_SIZE, layout->SlotSize);
+    return true;
+}
+
 // A type whose size is settled when it is named: a struct or an array of one may be completed
 // later.
 bool SizeIsFixed(const TypeDesc *type) {
     return CopiesAsBytes(type->Kind) || type == &VoidType;
 }
 
-// Takes the block of the layout. Returns the result cell; the array goes to call->Cells. Its
-// entries are written as the arguments come: a call that runs has written them all. In line
-// in CallValue, as are OpenFrame and RunFunctionBody: every call runs each once.
-[[gnu::always_inline]] inline ValueCell *OpenCall(ParserCursor *cursor, ExprStackNode **top, TypeDesc *resultType,
-                                                  CallArguments *call, const CallLayout &layout) {
-    auto *block = static_cast<unsigned char *>(StackGetUncleared(cursor, layout.BlockSize));
-    ValueCell *result = PlaceStackCell(block, resultType, layout.ResultSize);
+// A run call's result cell and argument array, in its first block.
+struct OpenedCall {
+    ValueCell *Result;
+    ValueCell **Cells;
+};
+
+// Takes the block of the layout, its first slot of the first of slotTypes. The array's entries
+// are written as the arguments come: a call that runs has written them all. In line in
+// CallValue, as are OpenFrame and RunFunctionBody: every call runs each once. Scalar: the
+// function's ShadowFits holds, and its layout's pattern is the block's shadow.
+template <bool Scalar>
+[[gnu::always_inline]] inline OpenedCall OpenCall(ParserCursor *cursor, ExprStackNode **top, TypeDesc *resultType,
+                                                  TypeDesc *const *slotTypes, const CallLayout &layout) {
+    if (!StackHasRoomRounded(layout.BlockSize)) [[unlikely]]
+        PoolExhausted(cursor);
+    auto *block = static_cast<unsigned char *>(StackTakeBare(layout.BlockSize));
+    ValueCell *result = PlaceStackCellUnmarked<Scalar>(block, resultType, layout.ResultSize);
     auto *node = new (block + layout.NodeAt) ExprStackNode{};
     node->Next = *top;
     node->Value = result;
     *top = node;
     StackMarkFrameAt(block + layout.ArrayAt - STACK_GRANULE);
-    call->Cells = reinterpret_cast<ValueCell **>(block + layout.ArrayAt);
-    if (layout.BlockSize > layout.SlotAt)
-        call->Cells[0] = PlaceStackCell(block + layout.SlotAt, call->SlotTypes[0], layout.SlotSize);
-    return result;
+    auto **cells = reinterpret_cast<ValueCell **>(block + layout.ArrayAt);
+    bool firstSlot = layout.BlockSize > layout.SlotAt;
+    if (firstSlot)
+        cells[0] = PlaceStackCellUnmarked<Scalar>(block + layout.SlotAt, slotTypes[0], layout.SlotSize);
+    if (Scalar) {
+        StackShadowPattern(block, layout.Shadow);
+    } else {
+        StackSpaceFresh(block, layout.BlockSize);
+        StackDataOwned(result->Data, layout.ResultSize);
+        if (firstSlot)
+            StackDataOwned(cells[0]->Data, layout.SlotSize);
+    }
+    return {result, cells};
+}
+
+// OpenCall for a function without a shadow pattern: out of line, so that the common path keeps
+// its registers.
+[[gnu::noinline]] OpenedCall OpenCallWorkedOut(ParserCursor *cursor, ExprStackNode **top, FunctionInfo *info) {
+    CallLayout layout =
+        info->LayoutFixed ? info->Layout : LayoutOf(info->ResultType, ParameterTypesOf(info), info->ParameterCount);
+    return OpenCall<false>(cursor, top, info->ResultType, ParameterTypesOf(info), layout);
 }
 
 // A frame for the callee over its arguments, its body cursor copied in, as the running call;
@@ -206,31 +258,23 @@ bool SizeIsFixed(const TypeDesc *type) {
     return frame;
 }
 
-// The frame's table holds only the parameters before this one: a second of the same name is
-// found among their names without a table search.
-void CheckNewParameter(ParserCursor *body, const FunctionInfo *info, int index) {
-    for (int i = 0; i < index; i++)
-        if (info->ParameterNames[i] == info->ParameterNames[index])
-            ErrorAtCursor(body, "'%s' is already defined", info->ParameterNames[index]);
-}
-
 // Runs an interpreted function's body on a copy of its body cursor, in a frame of its own where
 // the parameters are writable locals over their slots (unnamed ones are not defined).
 [[gnu::always_inline]] inline void RunFunctionBody(ParserCursor *cursor, SharedString name, FunctionInfo *info,
                                                    ValueCell *result, ValueCell **slots, int count) {
-    if (info->BodyCursor.Pos == nullptr)
-        ErrorAtCursor(cursor, "'%s' is undefined", name);
     SymbolEntry *entry = nullptr;  // the first named parameter's, taken with the frame
-    CallFrame *frame =
-        OpenFrame(cursor, name, &info->BodyCursor, result, slots, count, info->NamedParameters > 0 ? &entry : nullptr);
+    int named = info->NamedParameters;
+    CallFrame *frame = OpenFrame(cursor, name, &info->BodyCursor, result, slots, count, named > 0 ? &entry : nullptr);
     ParserCursor *body = &frame->Body;
-    SharedString *names = info->ParameterNames;  // in registers: the entries written might alias the fields
-    for (int i = 0, declared = info->ParameterCount; i < declared; i++)
-        if (names[i] != EmptyString) {
-            CheckNewParameter(body, info, i);
-            FrameBindParameter(body, names[i], slots[i], entry);
-            entry = nullptr;
+    const ParameterEntry *entries = info->NamedEntries;  // in registers: the entries written might alias the fields
+    if (named > 0) {  // the first named one cannot repeat a name
+        FrameBindParameter(frame, entries[0], slots[entries[0].Slot], entry);
+        for (int i = 1; i < named; i++) {
+            if (i == info->FreshNames) [[unlikely]]  // the ones before it entered, as a definition finds it
+                ErrorAtCursor(body, "'%s' is already defined", entries[i].Entry.Key);
+            FrameBindParameter(frame, entries[i], slots[entries[i].Slot]);
         }
+    }
     InterpretFunctionBody(body);  // the body was read whole from its '{' when it was defined
     if (body->CurrentMode == ModeExecute && info->ResultType != &VoidType)
         ErrorAtCursor(body, "no value returned from a function returning %t", info->ResultType);
@@ -243,11 +287,36 @@ void CheckNewParameter(ParserCursor *body, const FunctionInfo *info, int index) 
 
 void FixCallLayout(FunctionInfo *info) {
     bool fixed = SizeIsFixed(info->ResultType);
-    for (int i = 0; i < info->ParameterCount; i++)
-        fixed = fixed && SizeIsFixed(info->ParameterTypes[i]);
+    for (int i = 0; i < info->ParameterCount; i++) {
+        fixed = fixed && SizeIsFixed(ParameterTypesOf(info)[i]);
+        if (IsIntegerKind(ParameterTypesOf(info)[i]->Kind))
+            info->IntegerSlots |= 1u << i;
+    }
     info->LayoutFixed = fixed;
-    if (fixed)
-        info->Layout = LayoutOf(info->ResultType, info->ParameterTypes, info->ParameterCount);
+    if (!fixed)
+        return;
+    info->Layout = LayoutOf(info->ResultType, ParameterTypesOf(info), info->ParameterCount);
+    info->ShadowFits = FixShadow(&info->Layout);
+}
+
+void FixParameterEntries(ParserCursor *cursor, FunctionInfo *info, const SharedString *names) {
+    if (info->NamedParameters == 0)
+        return;
+    info->NamedEntries = static_cast<ParameterEntry *>(
+        PoolGet(cursor, info->NamedParameters * static_cast<int>(sizeof(ParameterEntry)), true));
+    int named = 0;
+    info->FreshNames = -1;
+    for (int i = 0; i < info->ParameterCount; i++) {
+        SharedString name = names[i];
+        if (name == EmptyString)
+            continue;
+        for (int k = 0; k < named && info->FreshNames < 0; k++)
+            if (info->NamedEntries[k].Entry.Key == name)
+                info->FreshNames = named;
+        info->NamedEntries[named++] = ParameterEntryOf(&info->BodyCursor, name, i);
+    }
+    if (info->FreshNames < 0)
+        info->FreshNames = named;
 }
 
 void StoreConverted(ParserCursor *cursor, ValueCell *destination, ValueCell *value, SharedString functionName,
@@ -277,17 +346,22 @@ void CallValue(ParserCursor *cursor, ExprStackNode **top, SharedString name, Val
         return;
     }
     FunctionInfo *info = FunctionInfoOf(callee);
-    CallArguments call{name, nullptr, info->ParameterTypes, info->ParameterCount, info->IsVariadic != 0};
-    CallLayout layout = info->LayoutFixed ? info->Layout
-                                          : LayoutOf(info->ResultType, info->ParameterTypes, info->ParameterCount);
-    ValueCell *result = OpenCall(cursor, top, info->ResultType, &call, layout);
+    CallArguments call{name, nullptr, ParameterTypesOf(info), info->ParameterCount, info->IsVariadic != 0,
+                       info->IntegerSlots};
+    OpenedCall opened = info->ShadowFits
+                            ? OpenCall<true>(cursor, top, info->ResultType, call.SlotTypes, info->Layout)
+                            : OpenCallWorkedOut(cursor, top, info);
+    ValueCell *result = opened.Result;
+    call.Cells = opened.Cells;
     int count = ReadArguments<true>(cursor, &call);
     if (count < info->ParameterCount)
         ErrorAtCursor(cursor, "not enough arguments to '%s'", name);
-    if (info->NativeHandler != nullptr)
+    if (info->BodyCursor.Pos != nullptr)  // a native function has none
+        RunFunctionBody(cursor, name, info, result, call.Cells, count);
+    else if (info->NativeHandler != nullptr)
         info->NativeHandler(cursor, result, call.Cells, count);
     else
-        RunFunctionBody(cursor, name, info, result, call.Cells, count);
+        ErrorAtCursor(cursor, "'%s' is undefined", name);
     // Back to the call's mark, the granule before its array; the frame's, above it, goes too.
     StackPopFramesTo(reinterpret_cast<unsigned char *>(call.Cells) - STACK_GRANULE);
 }
@@ -300,9 +374,11 @@ void CallValue(ParserCursor *cursor, ExprStackNode **top, SharedString name, Val
         SkipCall(cursor, top, name);
         return;
     }
-    CallArguments call{name, nullptr, nullptr, macro->ParameterCount, false};
-    ValueCell *result =
-        OpenCall(cursor, top, MacroResultType, &call, LayoutOf(MacroResultType, nullptr, macro->ParameterCount));
+    CallArguments call{name, nullptr, nullptr, macro->ParameterCount, false, 0};
+    OpenedCall opened =
+        OpenCall<false>(cursor, top, MacroResultType, nullptr, LayoutOf(MacroResultType, nullptr, macro->ParameterCount));
+    ValueCell *result = opened.Result;
+    call.Cells = opened.Cells;
     int count = ReadArguments<false>(cursor, &call);
     if (count < macro->ParameterCount)
         ErrorAtCursor(cursor, "not enough arguments to '%s'", name);

@@ -15,6 +15,8 @@ void CallFunction(ParserCursor *cursor, ExprStackNode **top, SharedString name, 
 void CallValue(ParserCursor *cursor, ExprStackNode **top, SharedString name, ValueCell *callee);
 // Works out the layout of the function's calls once where its signature allows (the types set).
 void FixCallLayout(FunctionInfo *info);
+// Works out the named parameters' table entries once the body is read: their place is its.
+void FixParameterEntries(ParserCursor *cursor, FunctionInfo *info, const SharedString *names);
 void CallMacro(ParserCursor *cursor, ExprStackNode **top, SharedString name, MacroInfo *macro);
 // Converts a value into a parameter slot or a call's result cell as an assignment does (the
 // function's name and the argument's number, counted from 1, for the reports; 0 for a result).

@@ -19,7 +19,8 @@ bool EndsParameterList(TokenCode token) {
     return token == TokenCloseParen || token == TokenEndOfSource || token == TokenEndOfFunction;
 }
 
-// A heap function value with room for `count` parameters right behind its FunctionInfo.
+// A heap function value with room for `count` parameters' types and names right behind its
+// FunctionInfo.
 ValueCell *NewFunctionValue(ParserCursor *cursor, TypeDesc *resultType, int count) {
     int size = static_cast<int>(sizeof(FunctionInfo) + count * (sizeof(TypeDesc *) + sizeof(SharedString)));
     ValueCell *value = ValueAllocData(cursor, size, false, nullptr, true);
@@ -27,10 +28,14 @@ ValueCell *NewFunctionValue(ParserCursor *cursor, TypeDesc *resultType, int coun
     auto *info = new (value->Data) FunctionInfo{};
     info->ResultType = resultType;
     info->ParameterCount = count;
-    info->ParameterTypes = new (value->Data + sizeof(FunctionInfo)) TypeDesc *[count]();
-    info->ParameterNames =
-        new (value->Data + sizeof(FunctionInfo) + count * sizeof(TypeDesc *)) SharedString[count]();
+    new (value->Data + sizeof(FunctionInfo)) TypeDesc *[count]();
+    new (value->Data + sizeof(FunctionInfo) + count * sizeof(TypeDesc *)) SharedString[count]();
     return value;
+}
+
+// The names of a function value made for `count` parameters.
+SharedString *ParameterNamesOf(FunctionInfo *info, int count) {
+    return reinterpret_cast<SharedString *>(reinterpret_cast<unsigned char *>(info + 1) + count * sizeof(TypeDesc *));
 }
 
 // A parameter declared as an array (char *argv[], int v[10]) is a pointer to its element.
@@ -42,7 +47,7 @@ TypeDesc *ParameterType(ParserCursor *cursor, TypeDesc *declared) {
 
 // parameter-list: "void" | [parameter { "," parameter }] [["," ] "..."]
 // parameter: base-type declarator   (read by its own cursor; the count came first)
-void ReadParameters(ParserCursor *parameters, FunctionInfo *info) {
+void ReadParameters(ParserCursor *parameters, FunctionInfo *info, SharedString *names) {
     TokenCode last = TokenNone;
     int index = 0;
     while (index < info->ParameterCount) {
@@ -58,8 +63,8 @@ void ReadParameters(ParserCursor *parameters, FunctionInfo *info) {
         if (dropped) {
             info->ParameterCount--;
         } else {
-            info->ParameterTypes[index] = ParameterType(parameters, type);
-            info->ParameterNames[index] = name;
+            ParameterTypesOf(info)[index] = ParameterType(parameters, type);
+            names[index] = name;
             info->NamedParameters += name != EmptyString;
         }
         last = GetToken(parameters, nullptr, true);
@@ -76,7 +81,7 @@ void ReadParameters(ParserCursor *parameters, FunctionInfo *info) {
 void CheckMainSignature(ParserCursor *cursor, FunctionInfo *info) {
     if (info->ResultType != &IntType && info->ResultType != &VoidType)
         ErrorAtCursor(cursor, "main() should return an int or void");
-    bool argumentsFit = info->ParameterCount == 2 && info->ParameterTypes[0] == &IntType;
+    bool argumentsFit = info->ParameterCount == 2 && ParameterTypesOf(info)[0] == &IntType;
     if (info->ParameterCount != 0 && !argumentsFit)
         ErrorAtCursor(cursor, "bad parameters to main()");
 }
@@ -84,7 +89,7 @@ void CheckMainSignature(ParserCursor *cursor, FunctionInfo *info) {
 // The body, from its '{': parsed in ModeSkip, then copied. The copy runs in ModeExecute
 // whatever the mode of the text that defined it (a definition inside if (0) { ... }), and is
 // known to parse: its cursor is ReadBefore.
-void ReadBody(ParserCursor *cursor, FunctionInfo *info) {
+void ReadBody(ParserCursor *cursor, FunctionInfo *info, const SharedString *names) {
     ParserCursor bodyStart;
     CursorCopy(&bodyStart, cursor);
     if (InterpretStatementIf(cursor, false, true) != StatementParsed)
@@ -94,6 +99,7 @@ void ReadBody(ParserCursor *cursor, FunctionInfo *info) {
     info->BodyCursor.CurrentMode = ModeExecute;
     info->BodyCursor.Pos = body;
     info->BodyCursor.ReadBefore = true;
+    FixParameterEntries(cursor, info, names);
 }
 
 // A definition replaces a prototype or a native library function of the same name.
@@ -121,7 +127,8 @@ ValueCell *DefineFunction(ParserCursor *cursor, TypeDesc *resultType, SharedStri
         ErrorAtCursor(cursor, "too many parameters");
     PendingDefinition function(NewFunctionValue(cursor, resultType, count));
     FunctionInfo *info = FunctionInfoOf(function.Value);
-    ReadParameters(&parameters, info);
+    SharedString *names = ParameterNamesOf(info, count);
+    ReadParameters(&parameters, info, names);
     FixCallLayout(info);
     if (name == InternString("main"))
         CheckMainSignature(cursor, info);
@@ -131,7 +138,7 @@ ValueCell *DefineFunction(ParserCursor *cursor, TypeDesc *resultType, SharedStri
     } else if (next != TokenOpenBrace) {
         ErrorAtCursor(cursor, "bad function definition");
     } else {
-        ReadBody(cursor, info);
+        ReadBody(cursor, info, names);
         RemoveReplacedDeclaration(cursor, name);
     }
     return function.Enter(cursor, name);

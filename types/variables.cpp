@@ -195,6 +195,7 @@ void ValueFree(ValueCell *cell) {
         FunctionInfo *function = FunctionInfoOf(cell);
         if (function->NativeHandler == nullptr && function->BodyCursor.Pos != nullptr)
             HeapFree(function->BodyCursor.Pos);
+        HeapFree(function->NamedEntries);
     } else if (cell->Type == &MacroType) {
         HeapFree(MacroInfoOf(cell)->BodyCursor.Pos);
     }
@@ -211,17 +212,11 @@ ValueCell *VarDefine(ParserCursor *cursor, SharedString name, ValueCell *initial
     return cell;
 }
 
-// TableInsert for the stack entries of a call's locals, in line: every call enters its
-// parameters. The entry's place is the body's.
-void FrameBindParameter(ParserCursor *cursor, SharedString name, ValueCell *slot, SymbolEntry *entry) {
-    slot->IsAssignable = true;
-    const SymbolTable locals{LOCAL_TABLE_SIZE, 0, TopFrame->LocalBuckets};  // as in VisibleValue
-    SymbolEntry **bucket = TableBucketOf(&locals, name);
-    if (entry == nullptr)
-        entry = static_cast<SymbolEntry *>(StackGetUncleared(nullptr, sizeof(SymbolEntry)));
-    *entry = SymbolEntry{*bucket, cursor->FileName, static_cast<uint16_t>(cursor->Line),
-                         static_cast<uint16_t>(cursor->Column), name, slot};
-    *bucket = entry;
+// The entry TableInsert would make in a frame's table at the body's place.
+ParameterEntry ParameterEntryOf(const ParserCursor *body, SharedString name, int slot) {
+    SymbolEntry entry{nullptr, body->FileName, static_cast<uint16_t>(body->Line),
+                      static_cast<uint16_t>(body->Column), name, nullptr};
+    return ParameterEntry{entry, TableBucketIndex(LOCAL_TABLE_SIZE, name), slot};
 }
 
 // A declaration executed again in the same scope (a loop body, a goto back) keeps its variable.

@@ -75,17 +75,26 @@ inline void *StackGetUncleared(ParserCursor *cursor, int size) {
 // The data bytes a cell made for the type holds.
 int CellDataSize(TypeDesc *type);
 // A temporary cell (not an lvalue) over stack space already taken: the header at block, then
-// dataSize bytes of zero-filled data that the program may reach.
-inline ValueCell *PlaceStackCell(unsigned char *block, TypeDesc *type, int dataSize) {
+// dataSize bytes of zero-filled data, which the caller marks as reachable in the shadow.
+// Scalar: the data is at most one granule, and where there is none (void) the block goes on
+// behind the header.
+template <bool Scalar = false>
+inline ValueCell *PlaceStackCellUnmarked(unsigned char *block, TypeDesc *type, int dataSize) {
     unsigned char *data = block + VALUE_CELL_SIZE;
-    if (dataSize > 0 && dataSize <= STACK_GRANULE) {  // a scalar: one store
+    if (Scalar || (dataSize > 0 && dataSize <= STACK_GRANULE)) {  // a scalar: one store
         constexpr unsigned char zero[STACK_GRANULE] = {};
         std::memcpy(data, zero, STACK_GRANULE);
     } else {
         std::memset(data, 0, static_cast<size_t>(RoundToGranule(dataSize)));
     }
-    StackDataOwned(data, dataSize);
     return new (block) ValueCell{type, data, nullptr, 0, 1, 0};
+}
+
+// PlaceStackCellUnmarked with its data marked: the program may reach it.
+inline ValueCell *PlaceStackCell(unsigned char *block, TypeDesc *type, int dataSize) {
+    ValueCell *cell = PlaceStackCellUnmarked(block, type, dataSize);
+    StackDataOwned(cell->Data, dataSize);
+    return cell;
 }
 
 ValueCell *ValueAllocData(ParserCursor *cursor, int dataSize, bool isLValue, ValueCell *owner, bool onHeap);
@@ -97,10 +106,29 @@ void ValuePop(ParserCursor *cursor, ValueCell *cell);
 void ValueFree(ValueCell *cell);
 
 ValueCell *VarDefine(ParserCursor *cursor, SharedString name, ValueCell *initialValue, TypeDesc *type, bool writable);
-// Enters a parameter of the newest frame over its slot, which becomes a writable local; the
-// cursor is the body's, whose place the entry takes. The caller has checked that the name is new.
-// The entry goes to `entry` where FramePush took room for it, else to fresh stack space.
-void FrameBindParameter(ParserCursor *cursor, SharedString name, ValueCell *slot, SymbolEntry *entry = nullptr);
+// A parameter's table entry in a call's frame but for its link and value, and its bucket: the
+// same at every call (the bucket depends on the name only, the place is the body's cursor's),
+// so worked out once for a function.
+struct ParameterEntry {
+    SymbolEntry Entry;
+    int Bucket;  // in the frame's table
+    int Slot;    // the parameter's number, from 0
+};
+ParameterEntry ParameterEntryOf(const ParserCursor *body, SharedString name, int slot);
+
+// Enters a parameter of the frame, the newest, over its slot, which becomes a writable local. The
+// caller has checked that the name is new. The entry goes to `entry` where FramePush took room
+// for it, else to fresh stack space. In line: every call enters its parameters.
+inline void FrameBindParameter(CallFrame *frame, const ParameterEntry &made, ValueCell *slot,
+                               SymbolEntry *entry = nullptr) {
+    slot->IsAssignable = true;
+    SymbolEntry **bucket = &frame->LocalBuckets[made.Bucket];
+    if (entry == nullptr)
+        entry = static_cast<SymbolEntry *>(StackGetUncleared(nullptr, sizeof(SymbolEntry)));
+    const SymbolEntry &place = made.Entry;
+    *entry = SymbolEntry{*bucket, place.DefFile, place.DefLine, place.DefColumn, place.Key, slot};
+    *bucket = entry;
+}
 ValueCell *VarDefineOnce(ParserCursor *cursor, SharedString name, TypeDesc *type, bool isStatic, bool *firstVisit);
 void VarDefineOver(ParserCursor *cursor, const char *name, TypeDesc *type, void *storage, bool writable);
 bool VarIsDefined(SharedString name);

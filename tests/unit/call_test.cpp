@@ -46,6 +46,40 @@ void Probe(ParserCursor *, ValueCell *result, ValueCell **args, int argCount) {
 
 const LibraryEntry ProbeTable[] = {{Probe, "int probe(char *format, ...);"}, {nullptr, nullptr}};
 
+// What the shadow probe saw, granule by granule from its result cell up to the stack top: which
+// granules the program may reach, and which hold the data of the call's cells.
+std::vector<bool> SeenOwned, CellData;
+
+void MarkCellData(const unsigned char *start, ValueCell *cell) {
+    size_t first = static_cast<size_t>(cell->Data - start) / STACK_GRANULE;
+    size_t granules = static_cast<size_t>(RoundToGranule(StackFootprintOfValue(cell))) / STACK_GRANULE;
+    for (size_t i = first; i < first + granules && i < CellData.size(); i++)
+        CellData[i] = true;
+}
+
+void ShadowProbe(ParserCursor *, ValueCell *result, ValueCell **args, int argCount) {
+    auto *start = reinterpret_cast<unsigned char *>(result);
+    auto granules = static_cast<size_t>(Pool.HeapStackTop - start) / STACK_GRANULE;
+    SeenOwned.assign(granules, false);
+    CellData.assign(granules, false);
+    for (size_t i = 0; i < granules; i++)
+        SeenOwned[i] = StackShadow[ShadowIndex(start + i * STACK_GRANULE)] != 0;
+    MarkCellData(start, result);
+    for (int i = 0; i < argCount; i++)
+        MarkCellData(start, args[i]);
+}
+
+const LibraryEntry ShadowProbeTable[] = {
+    {ShadowProbe, "int probe_int(int a);"},
+    {ShadowProbe, "char probe_char(char a);"},
+    {ShadowProbe, "void probe_void(int a);"},
+    {ShadowProbe, "double probe_double(double a);"},
+    {ShadowProbe, "int probe_none();"},
+    {ShadowProbe, "int probe_two(int a, char b);"},
+    {ShadowProbe, "char *probe_text(char *text);"},
+    {nullptr, nullptr},
+};
+
 class CallTest : public ::testing::Test {
 protected:
     void Start(int poolSize) {
@@ -106,6 +140,22 @@ TEST_F(CallTest, ExtraArgumentsFollowTheLastSlot) {
     ValueCell *r;
     VarLookup(nullptr, InternString("r"), &r);
     EXPECT_EQ(LoadInt(r->Data), 77);
+}
+
+// A call's blocks leave the program only their cells' data to reach, however the shadow above
+// the stack top was left by what ran there before.
+TEST_F(CallTest, CallBlocksOwnJustTheirCellsData) {
+    Start(DEFAULT_POOL_SIZE);
+    DefineLibraryFunctions(ShadowProbeTable);
+    const char *calls[] = {"probe_int(5);",  "probe_char('c');",   "probe_void(1);",     "probe_double(2.5);",
+                           "probe_none();", "probe_two(1, 'b');", "probe_text(\"t\");"};
+    for (const char *call : calls) {
+        std::memset(StackShadow + ShadowIndex(Pool.HeapStackTop), 1, 64);  // as a deeper call left it
+        SeenOwned.clear();
+        ASSERT_EQ(Run(call), "") << call;
+        ASSERT_FALSE(SeenOwned.empty()) << call;
+        EXPECT_EQ(SeenOwned, CellData) << call;
+    }
 }
 
 TEST_F(CallTest, DeepRecursionIsReportedWhateverTheStackSize) {

@@ -191,7 +191,7 @@ TEST_F(VariablesTest, ParametersAreTheirSlots) {
     ParserCursor body = PlaceCursor("t.c", 4, 9);
     FramePush(&body, InternString("f"));
     ValueCell *slot = ValueAllocType(&body, &IntType, false, nullptr, false);
-    FrameBindParameter(&body, InternString("a"), slot);
+    FrameBindParameter(TopFrame, ParameterEntryOf(&body, InternString("a"), 0), slot);
     EXPECT_EQ(Lookup("a"), slot);
     EXPECT_TRUE(slot->IsAssignable);
     ParserCursor declaration = PlaceCursor("t.c", 5, 9);
@@ -226,7 +226,7 @@ TEST_F(VariablesTest, FrameTakesItsFirstEntryWhereBothFit) {
         SymbolEntry *entry = nullptr;
         EXPECT_EQ(MessageOf([&] {
                       FramePush(&body, InternString("f"), &entry);
-                      FrameBindParameter(&body, InternString("a"), slot, entry);
+                      FrameBindParameter(TopFrame, ParameterEntryOf(&body, InternString("a"), 0), slot, entry);
                   }),
                   c.Report)
             << c.Room;
