@@ -140,6 +140,38 @@ template <PairFirst first>
     return true;
 }
 
+// After "*" name op b (name: the name's token; left its target's value), the range test of a
+// pointer walk: "&&" or "||", then "*" with the same name, an operator above that one and an
+// operand as in a pair, up to the expression's end. The second target is the first again, as
+// nothing between them stores: *number is the whole value and *after, *column its end. False
+// for anything else, and where a division by zero leaves it to the chain reader to decline.
+[[gnu::always_inline]] inline bool ReadRangeTest(const unsigned char *name, int32_t left, TokenCode op, int32_t right,
+                                                 unsigned char **after, uint8_t *column, int32_t *number) {
+    auto logic = static_cast<TokenCode>((*after)[0]);
+    if (logic != TokenLogicalAnd && logic != TokenLogicalOr)
+        return false;
+    unsigned char *star = *after + TokenWidthOfOrdinary(logic);
+    unsigned char *again = star + TokenWidthOfOrdinary(TokenStar);
+    if (star[0] != TokenStar || again[0] != TokenIdentifier || NameInToken(again + 2) != NameInToken(name + 2))
+        return false;
+    unsigned char *secondOp = again + TokenWidthOfOrdinary(TokenIdentifier);
+    auto op2 = static_cast<TokenCode>(secondOp[0]);
+    int32_t right2;
+    unsigned char *end;
+    uint8_t endColumn;
+    int32_t first;
+    int32_t second;
+    if (LevelOf(op) <= LevelOf(logic) || LevelOf(op2) <= LevelOf(logic) ||
+        !ReadPairOperand<PairFirst::Literal>(secondOp + TokenWidthOfOrdinary(TokenPlus), &right2, &end, &endColumn) ||
+        !EndsExpression(static_cast<TokenCode>(end[0])) || !IntegerArithmetic(op, left, right, &first) ||
+        !IntegerArithmetic(op2, left, right2, &second))
+        return false;
+    *number = logic == TokenLogicalAnd ? first != 0 && second != 0 : first != 0 || second != 0;
+    *after = end;
+    *column = endColumn;
+    return true;
+}
+
 }  // namespace
 
 // "*" name op b at the cursor, the name's pointer one to an int kind and its target in memory
@@ -163,10 +195,11 @@ template <PairFirst first>
     if ((pointer = VisibleValue(NameInToken(name + 2))) == nullptr || !SetTargetCell(&target, pointer))
         return ReadSimpleChainNumber(cursor);
     int32_t left = IntegerOperand(&target);
-    if (!ends)  // where the chain reader declines, so would a reading from the start
-        return ReadChainOn(cursor, left, op, right, after, column);
     int32_t number;
-    if (!IntegerArithmetic(op, left, right, &number))
+    // Where the chain reader declines, so would a reading from the start.
+    if (!ends && !ReadRangeTest(name, left, op, right, &after, &column, &number))
+        return ReadChainOn(cursor, left, op, right, after, column);
+    if (ends && !IntegerArithmetic(op, left, right, &number))
         return NotRead;  // a division by zero, the general reader's to report
     cursor->Pos = after;
     cursor->Column = column;

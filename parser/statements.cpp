@@ -12,6 +12,7 @@
 #include "driver/errors.h"
 #include "driver/platform.h"
 #include "expression/expression.h"
+#include "expression/shortcut_pointers.h"
 #include "parser/declarations.h"
 #include "parser/parser.h"
 #include "parser/statement_forms.h"
@@ -96,10 +97,23 @@ StatementResult EndUnlessRead(ParserCursor *cursor, bool semicolonToRead, bool c
 }
 
 // expression-statement: expression ";"
-StatementResult ExpressionStatement(ParserCursor *cursor, CursorPlace start, TokenCode, bool checkSemicolon) {
+// Out of line, also where TargetStatement hands on: the reader's entry stays in line in
+// IdentifierStatement only.
+[[gnu::noinline]] StatementResult ExpressionStatement(ParserCursor *cursor, CursorPlace start, TokenCode,
+                                                      bool checkSemicolon) {
     CursorReturnTo(cursor, start);
     ExpressionRunAfterName(cursor, nullptr, nullptr);
     return EndWithSemicolon(cursor, checkSemicolon);
+}
+
+// An expression statement that begins with '*', mostly a store through a pointer (*q = *p;):
+// the store's reader is asked at once, before the way through the whole shortcut, which asks
+// it first as well.
+StatementResult TargetStatement(ParserCursor *cursor, CursorPlace start, TokenCode token, bool checkSemicolon) {
+    CursorReturnTo(cursor, start);
+    if (ShortcutApplies(cursor) && cursor->Pos[0] == TokenStar && RunTargetStore(cursor))
+        return EndWithSemicolon(cursor, checkSemicolon);
+    return ExpressionStatement(cursor, start, token, checkSemicolon);
 }
 
 // identifier-statement: typedef-name declaration | label ":" | expression-statement
@@ -292,10 +306,10 @@ constexpr StatementFormTable MakeStatementForms() {
     for (StatementForm &form : forms.Of)
         form = NoStatement;
     forms.Of[TokenIdentifier] = IdentifierStatement;
-    constexpr TokenCode expressionStarts[] = {TokenAmpersand, TokenStar, TokenPlusPlus, TokenMinusMinus,
-                                              TokenOpenParen};
+    constexpr TokenCode expressionStarts[] = {TokenAmpersand, TokenPlusPlus, TokenMinusMinus, TokenOpenParen};
     for (TokenCode token : expressionStarts)
         forms.Of[token] = ExpressionStatement;
+    forms.Of[TokenStar] = TargetStatement;
     for (int token = TokenKeywordInt; token <= TokenKeywordUnsigned; token++)
         forms.Of[token] = DeclarationStatement;
     forms.Of[TokenKeywordTypedef] = TypedefStatement;
