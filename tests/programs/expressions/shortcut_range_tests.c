@@ -1,8 +1,8 @@
 // Range tests of a pointer's target on both sides of "&&" or "||" (*p >= '0' && *p <= '9'),
 // read as conditions and int arguments: literal, name and macro bounds, operators of other
-// levels, forms that only look alike (another pointer, a longer chain, a line end after the
-// operator), a division by zero in a half that is not evaluated, and at the end one that is,
-// reported there.
+// levels (also of levels below the "&&" or "||", which group otherwise), forms that only look
+// alike (another pointer, a longer chain, a line end after the operator), a division by zero
+// in a half that is not evaluated, and at the end one that is, reported there.
 #include <stdio.h>
 
 #define LOW 'c'
@@ -18,12 +18,12 @@ int main() {
     char *q;
     int *r;
     int lo, hi, zero, i;
-    int counts[12];
+    int counts[14];
     sprintf(text, "a1b2-Z9 zq_m7%s", "CxY.");
     lo = 'b';
     hi = 'q';
     zero = 0;
-    for (i = 0; i < 12; i++)
+    for (i = 0; i < 14; i++)
         counts[i] = 0;
     p = text;
     q = &text[1];
@@ -52,11 +52,15 @@ int main() {
         if (*p != 0 || *p % zero)
             counts[10]++;
         counts[11] += Flag(*p >= 'a' && *p <= 'z');
+        if (*p || 0 && *p == 'x')
+            counts[12]++;
+        if (*p == 'a' && *p || 1)
+            counts[13]++;
         p++;
         if (*q != 0)
             q++;
     }
-    for (i = 0; i < 12; i++)
+    for (i = 0; i < 14; i++)
         printf("%d ", counts[i]);
     printf("\n");
     nums[0] = -7;
