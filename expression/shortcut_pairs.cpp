@@ -2,17 +2,19 @@
 // statements, each read without a frame to speak of before the simple forms' reader:
 //   a [ op b ]                       read as an int
 //   "*" name op b                    read as an int
+//   "*" name cmp b ( "&&" | "||" ) "*" name cmp c   read as an int, the target read once
 //   name ( "++" | "--" | assignment-operator a [ op b ] )   as a statement
-// where a and b are int or char variables, int or char literals or literal macros and the
-// operator one that only computes, all on one line; the pointer one to an int kind whose
-// target lies in memory the program owns; the name's variable an assignable int or char. The
-// tokens around a name are looked at before it is looked up, so that other forms cost little,
-// and the cursor is left where the general reader leaves it. Where "a op b" or "*" name op b
-// goes on as a longer chain, the simple chain reader takes it on from there, and a statement's
-// value of other operands is the simple forms' (shortcut_simple.h), instead of the whole
-// shortcut's reading it again. The statement entry also takes the statements of pointers and
+// where a, b and c are int or char variables, int or char literals or literal macros, the
+// operator one that only computes and cmp a comparison, all on one line; the pointer one to an
+// int kind whose target lies in memory the program owns; the name's variable an assignable int
+// or char. The tokens around a name are looked at before it is looked up, so that other forms
+// cost little, and the cursor is left where the general reader leaves it. Where "a op b" or "*"
+// name op b goes on as a longer chain, the simple chain reader takes it on from there, and a
+// statement's value of other operands is the simple forms' (shortcut_simple.h), instead of the
+// whole shortcut's reading it again. The statement entry also takes the statements of pointers and
 // int array elements and the copies of records to their readers.
-// Tested by tests/programs/expressions/shortcut_simple, shortcut_macros and with the shortcut.
+// Tested by tests/programs/expressions/shortcut_simple, shortcut_macros, shortcut_range_tests and
+// with the shortcut.
 #include "expression/shortcut_pairs.h"
 #include <cstdint>
 #include "core/data_access.h"
@@ -140,11 +142,11 @@ template <PairFirst first>
     return true;
 }
 
-// After "*" name op b (name: the name's token; left its target's value), the range test of a
-// pointer walk: "&&" or "||", then "*" with the same name, an operator above that one and an
+// After "*" name op b (name: the name's token; left its target's value, op a comparison), the
+// range test of a pointer walk: "&&" or "||", then "*" with the same name, a comparison and an
 // operand as in a pair, up to the expression's end. The second target is the first again, as
 // nothing between them stores: *number is the whole value and *after, *column its end. False
-// for anything else, and where a division by zero leaves it to the chain reader to decline.
+// for anything else. Comparisons bind tighter than "&&" and "||" and cannot fail.
 [[gnu::always_inline]] inline bool ReadRangeTest(const unsigned char *name, int32_t left, TokenCode op, int32_t right,
                                                  unsigned char **after, uint8_t *column, int32_t *number) {
     auto logic = static_cast<TokenCode>((*after)[0]);
@@ -155,21 +157,34 @@ template <PairFirst first>
     if (star[0] != TokenStar || again[0] != TokenIdentifier || NameInToken(again + 2) != NameInToken(name + 2))
         return false;
     unsigned char *secondOp = again + TokenWidthOfOrdinary(TokenIdentifier);
-    auto op2 = static_cast<TokenCode>(secondOp[0]);
     int32_t right2;
     unsigned char *end;
     uint8_t endColumn;
     int32_t first;
     int32_t second;
-    if (LevelOf(op) <= LevelOf(logic) || LevelOf(op2) <= LevelOf(logic) ||
+    if (!Comparison(op, left, right, &first) ||
         !ReadPairOperand<PairFirst::Literal>(secondOp + TokenWidthOfOrdinary(TokenPlus), &right2, &end, &endColumn) ||
-        !EndsExpression(static_cast<TokenCode>(end[0])) || !IntegerArithmetic(op, left, right, &first) ||
-        !IntegerArithmetic(op2, left, right2, &second))
+        !EndsExpression(static_cast<TokenCode>(end[0])) ||
+        !Comparison(static_cast<TokenCode>(secondOp[0]), left, right2, &second))
         return false;
-    *number = logic == TokenLogicalAnd ? first != 0 && second != 0 : first != 0 || second != 0;
+    *number = logic == TokenLogicalAnd ? first & second : first | second;
     *after = end;
     *column = endColumn;
     return true;
+}
+
+// After "*" name op b at the cursor, with an operator after b (left: the target's value; after
+// and column: b's end): the range test, else the rest of the chain. Out of line: the pair that
+// ends keeps a small frame.
+[[gnu::noinline]] NumberRead ReadTargetChain(ParserCursor *cursor, int32_t left, TokenCode op, int32_t right,
+                                             unsigned char *after, uint8_t column) {
+    int32_t number;
+    // Where the chain reader declines, so would a reading from the start.
+    if (!ReadRangeTest(cursor->Pos + TokenWidthOfOrdinary(TokenStar), left, op, right, &after, &column, &number))
+        return ReadChainOn(cursor, left, op, right, after, column);
+    cursor->Pos = after;
+    cursor->Column = column;
+    return NumberRead{number, true};
 }
 
 }  // namespace
@@ -195,11 +210,10 @@ template <PairFirst first>
     if ((pointer = VisibleValue(NameInToken(name + 2))) == nullptr || !SetTargetCell(&target, pointer))
         return ReadSimpleChainNumber(cursor);
     int32_t left = IntegerOperand(&target);
+    if (!ends)
+        return ReadTargetChain(cursor, left, op, right, after, column);
     int32_t number;
-    // Where the chain reader declines, so would a reading from the start.
-    if (!ends && !ReadRangeTest(name, left, op, right, &after, &column, &number))
-        return ReadChainOn(cursor, left, op, right, after, column);
-    if (ends && !IntegerArithmetic(op, left, right, &number))
+    if (!IntegerArithmetic(op, left, right, &number))
         return NotRead;  // a division by zero, the general reader's to report
     cursor->Pos = after;
     cursor->Column = column;
