@@ -413,6 +413,14 @@ StatementResult InterpretStatementIf(ParserCursor *cursor, bool condition, bool 
 }
 
 StatementResult InterpretLoopBody(ParserCursor *cursor, bool condition) {
+    // A block that runs, the commonest body, is read at once, as its dispatch would read it.
+    if (unsigned char *pos = cursor->Pos; condition && cursor->CurrentMode == ModeExecute && !cursor->ReadsSlowly &&
+                                          pos[0] == TokenOpenBrace) {
+        HostStackCheck(cursor);
+        cursor->Column = pos[1];
+        cursor->Pos = pos + TokenWidthOfOrdinary(TokenOpenBrace);
+        return ReadBlockBody<false>(cursor);
+    }
     return StatementIf<true>(cursor, condition, true);
 }
 
