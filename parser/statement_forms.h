@@ -52,7 +52,8 @@ StatementResult GotoStatement(ParserCursor *cursor, CursorPlace start, TokenCode
 StatementResult RunReturnStatement(ParserCursor *cursor);
 
 // InterpretStatementIf(cursor, condition, true) with the statement that runs dispatched in place
-// of a call to InterpretStatement: for a body read on every pass of a loop.
+// of a call to InterpretStatement, a block that runs read at once: for a body read on every pass
+// of a loop.
 StatementResult InterpretLoopBody(ParserCursor *cursor, bool condition);
 
 // Each reads the statement after its keyword (already consumed); the closing ';' of "do" is
