@@ -1,7 +1,7 @@
 // The record form of the expression shortcut, tried before its reader: the copy of a struct or
 // union, the commonest statement over arrays of records,
 //   record "=" record
-// where a record is a part of a variable (shortcut_members.h) of a struct or union type, the
+// where a record is a part of a variable (shortcut_parts.h) of a struct or union type, the
 // source's type the destination's. Read straight from the token bytes, with the cursor left
 // where the general reader leaves it (after a variable's name the line ends before the next
 // token passed, the column that token's). Taken as a statement only.
@@ -12,6 +12,7 @@
 #include "core/data_access.h"
 #include "expression/integer_operators.h"
 #include "expression/shortcut_grammar.h"
+#include "expression/shortcut_parts.h"
 #include "expression/shortcut_scan.h"
 #include "expression/values.h"
 #include "lexer/token_stream.h"
