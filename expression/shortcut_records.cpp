@@ -59,6 +59,20 @@ ValueCell *ReadVariable(TokenScan *scan) {
     return variable != nullptr && PassName(scan) ? variable : nullptr;
 }
 
+// The copy of a record, in line for the commonest sizes, 8 to 16 bytes, as two words that may
+// overlap; both are read before either is written, so it moves as memmove does.
+inline void CopyRecord(unsigned char *to, const unsigned char *from, size_t size) {
+    constexpr size_t word = sizeof(uint64_t);
+    if (size < word || size > 2 * word) {
+        std::memmove(to, from, size);
+        return;
+    }
+    auto head = LoadValue<uint64_t>(from);
+    auto tail = LoadValue<uint64_t>(from + size - word);
+    StoreValue(to, head);
+    StoreValue(to + size - word, tail);
+}
+
 // record "=" record after the destination's variable (its name read): the copy.
 bool ReadCopy(TokenScan *scan, ValueCell *destination) {
     ValueCell to;
@@ -68,7 +82,7 @@ bool ReadCopy(TokenScan *scan, ValueCell *destination) {
         !TakeIf(scan, TokenAssign) || (source = ReadVariable(scan)) == nullptr || !ReadPartOf(scan, source, &from) ||
         from.Type != to.Type || !EndsExpression(NextTokenOf(scan)))
         return false;
-    std::memmove(to.Data, from.Data, static_cast<size_t>(to.Type->Size));
+    CopyRecord(to.Data, from.Data, static_cast<size_t>(to.Type->Size));
     return true;
 }
 
