@@ -73,8 +73,9 @@ inline void CopyRecord(unsigned char *to, const unsigned char *from, size_t size
     StoreValue(to + size - word, tail);
 }
 
-// record "=" record after the destination's variable (its name read): the copy.
-bool ReadCopy(TokenScan *scan, ValueCell *destination) {
+// record "=" record after the destination's variable (its name read): the copy. In line, with
+// both readings of its parts.
+[[gnu::always_inline]] inline bool ReadCopy(TokenScan *scan, ValueCell *destination) {
     ValueCell to;
     ValueCell from;
     ValueCell *source;
