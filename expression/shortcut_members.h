@@ -1,17 +1,10 @@
-// The parts of variables for the shortcut's token-byte readers (shortcut_members.cpp).
+// The parts of variables for the shortcut's token-byte readers (shortcut_parts.h) that the
+// simple forms take.
 #pragma once
 #include "expression/shortcut_scan.h"
 #include "types/types.h"
 
 inline bool IsRecordKind(TypeKind kind) { return kind == KindStruct || kind == KindUnion; }
-
-// After a variable's name, the scan where the general reader looks after one: the part that
-// "[" index "]" of arrays, "." name of structs and unions and "->" name of pointers to them
-// reach from it, in any order and number (none: the variable itself), as a cell over its
-// storage, the scan left behind the last of them. False where the general reader could report
-// or would do otherwise: an index outside its array's length, an unknown member, a null
-// pointer or one whose member lies outside memory the program owns, an index on a pointer.
-bool ReadPartOf(TokenScan *scan, ValueCell *variable, ValueCell *part);
 
 // Whether a variable of the type has parts of an int kind behind "[", "." or "->" other than
 // the elements of an int array: it is a struct or union, a pointer to one or an array of them
@@ -23,5 +16,5 @@ inline bool HasOtherIntParts(const TypeDesc *type) {
     return IsRecordKind(kind) || (type->Kind == KindArray && kind == KindArray);
 }
 
-// A part of the variable as above that is of an int kind.
+// A part of the variable (ReadPartOf, shortcut_parts.h) that is of an int kind.
 bool ReadIntPartOf(TokenScan *scan, ValueCell *variable, ValueCell *part);

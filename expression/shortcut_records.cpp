@@ -1,7 +1,7 @@
 // The record form of the expression shortcut, tried before its reader: the copy of a struct or
 // union, the commonest statement over arrays of records,
 //   record "=" record
-// where a record is a part of a variable (shortcut_members.h) of a struct or union type, the
+// where a record is a part of a variable (shortcut_parts.h) of a struct or union type, the
 // source's type the destination's. Read straight from the token bytes, with the cursor left
 // where the general reader leaves it (after a variable's name the line ends before the next
 // token passed, the column that token's). Taken as a statement only.
@@ -12,6 +12,7 @@
 #include "core/data_access.h"
 #include "expression/integer_operators.h"
 #include "expression/shortcut_grammar.h"
+#include "expression/shortcut_parts.h"
 #include "expression/shortcut_scan.h"
 #include "expression/values.h"
 #include "lexer/token_stream.h"
@@ -58,8 +59,23 @@ ValueCell *ReadVariable(TokenScan *scan) {
     return variable != nullptr && PassName(scan) ? variable : nullptr;
 }
 
-// record "=" record after the destination's variable (its name read): the copy.
-bool ReadCopy(TokenScan *scan, ValueCell *destination) {
+// The copy of a record, in line for the commonest sizes, 8 to 16 bytes, as two words that may
+// overlap; both are read before either is written, so it moves as memmove does.
+inline void CopyRecord(unsigned char *to, const unsigned char *from, size_t size) {
+    constexpr size_t word = sizeof(uint64_t);
+    if (size < word || size > 2 * word) {
+        std::memmove(to, from, size);
+        return;
+    }
+    auto head = LoadValue<uint64_t>(from);
+    auto tail = LoadValue<uint64_t>(from + size - word);
+    StoreValue(to, head);
+    StoreValue(to + size - word, tail);
+}
+
+// record "=" record after the destination's variable (its name read): the copy. In line, with
+// both readings of its parts.
+[[gnu::always_inline]] inline bool ReadCopy(TokenScan *scan, ValueCell *destination) {
     ValueCell to;
     ValueCell from;
     ValueCell *source;
@@ -67,7 +83,7 @@ bool ReadCopy(TokenScan *scan, ValueCell *destination) {
         !TakeIf(scan, TokenAssign) || (source = ReadVariable(scan)) == nullptr || !ReadPartOf(scan, source, &from) ||
         from.Type != to.Type || !EndsExpression(NextTokenOf(scan)))
         return false;
-    std::memmove(to.Data, from.Data, static_cast<size_t>(to.Type->Size));
+    CopyRecord(to.Data, from.Data, static_cast<size_t>(to.Type->Size));
     return true;
 }
 
