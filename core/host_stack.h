@@ -27,9 +27,12 @@ inline uintptr_t HostStackPosition() {
 #endif
 }
 
+// Whether the host stack has room for another level of nesting.
+inline bool HostStackHasRoom() { return HostStackPosition() >= HostStackLimit; }
+
 // Reports "out of memory" at the cursor when the host stack is nearly used up. In line: every
 // statement, expression and call asks.
 inline void HostStackCheck(ParserCursor *cursor) {
-    if (HostStackPosition() < HostStackLimit) [[unlikely]]
+    if (!HostStackHasRoom()) [[unlikely]]
         HostStackExhausted(cursor);
 }

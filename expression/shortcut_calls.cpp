@@ -170,7 +170,7 @@ struct CallSite {
 [[gnu::always_inline]] inline ExprStackNode *MakeCall(ParserCursor *cursor, const CallSite &site) {
     cursor->Line = site.Line;
     cursor->Column = site.Open[1];
-    if (HostStackPosition() < HostStackLimit) [[unlikely]] {
+    if (!HostStackHasRoom()) [[unlikely]] {  // reported at the '(', where the cursor is not yet
         cursor->Pos = site.Open;
         HostStackExhausted(cursor);
     }
@@ -178,6 +178,14 @@ struct CallSite {
     ExprStackNode *top = nullptr;
     CallValue(cursor, &top, site.Name, site.Callee);
     return top;
+}
+
+// The result of a call the form took, as an operand: its number, its cell and node released.
+[[gnu::always_inline]] inline ChainOperand TakeResult(ExprStackNode *top, unsigned char *stackAtEntry) {
+    ValueCell *value = top->Value;
+    ChainOperand operand{IntegerOperand(value), nullptr, value->Type};
+    Pool.HeapStackTop = stackAtEntry;  // the result's cell and node, above any held bytes
+    return operand;
 }
 
 // The call at site, taken as TakesCall says. Its result is the next operand, its number taken
@@ -197,8 +205,7 @@ bool ReadCall(CallChain *chain, const CallSite &site) {
         chain->Kept = top;
         return true;
     }
-    chain->Values[chain->ValueCount++] = ChainOperand{IntegerOperand(value), nullptr, value->Type};
-    Pool.HeapStackTop = chain->StackAtEntry;  // the result's cell and node, above the held bytes
+    chain->Values[chain->ValueCount++] = TakeResult(top, chain->StackAtEntry);
     return true;
 }
 
@@ -410,14 +417,6 @@ struct PairPart {
     if (part.Operator.Token != TokenNone)
         chain.Operators[chain.OperatorCount++] = part.Operator;
     return ReadChainOn(&chain, part.OperandNext, use, result, number);
-}
-
-// The result of a call the form took, as an operand: its number, its cell and node released.
-[[gnu::always_inline]] inline ChainOperand TakeResult(ExprStackNode *top, unsigned char *stackAtEntry) {
-    ValueCell *value = top->Value;
-    ChainOperand operand{IntegerOperand(value), nullptr, value->Type};
-    Pool.HeapStackTop = stackAtEntry;
-    return operand;
 }
 
 constexpr ChainOperator NoOperator{TokenNone, 0, 0};

@@ -26,13 +26,6 @@ struct Reach {
     bool Assignable;
 };
 
-// Moves the scan to where a quick reading on a copy of it stands.
-inline void MoveScanTo(TokenScan *scan, const TokenScan &at) {
-    scan->Pos = at.Pos;
-    scan->Line = at.Line;
-    scan->Column = at.Column;
-}
-
 // array "[" index "]", the scan on the '[': the element as the part, the scan behind the ']'.
 // In the quick reading only the commonest indexes are read (ReadElementAt), any other declined.
 template <bool Quick>
@@ -108,7 +101,7 @@ template <bool Quick>
         }
     }
     if (Quick)
-        MoveScanTo(scan, at);
+        MoveCursorTo(scan, at);
     SetStorageCell(cell, part.Type, part.Data, part.Assignable);
     return true;
 }

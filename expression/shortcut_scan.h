@@ -19,8 +19,10 @@ struct TokenScan {
     bool CallAhead = false;  // stopped at a call
 };
 
-// Moves the cursor to where a reader that succeeded stands.
-inline void MoveCursorTo(ParserCursor *cursor, const TokenScan &scan) {
+// Moves the cursor (or a scan that a reader worked on a copy of) to where a reader that
+// succeeded on a scan stands.
+template <typename Place>
+inline void MoveCursorTo(Place *cursor, const TokenScan &scan) {
     cursor->Pos = scan.Pos;
     cursor->Line = scan.Line;
     cursor->Column = scan.Column;

@@ -144,6 +144,17 @@ inline Stretch StretchAt(const unsigned char *token, StretchReach reach) {
     return stretch;
 }
 
+// Where a case search that read the label behind the case token at behindCase up to readTo and
+// did not match may jump to the stop of the label's stretch to the next label (*stretch): no
+// label or loop stands in it, and the label's value was read within it (unless a macro took the
+// reader elsewhere).
+inline bool SearchPassesLabel(const unsigned char *behindCase, const unsigned char *readTo, Stretch *stretch) {
+    *stretch = StretchAt(behindCase - LABEL_TOKEN_BYTES, ToNextLabel);
+    // One compare: a readTo before behindCase wraps around to more than any length.
+    uintptr_t read = reinterpret_cast<uintptr_t>(readTo) - reinterpret_cast<uintptr_t>(behindCase);
+    return (stretch->Flags & StretchSearchable) && read <= stretch->Length;
+}
+
 // Writes the records of a text's new token buffer, where the tokeniser left them zero.
 void RecordStretches(unsigned char *tokens);
 // A copy of byteCount bytes of a buffer keeps only the records whose stop it holds.

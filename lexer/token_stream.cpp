@@ -250,10 +250,11 @@ bool IfStatementDeclares(const ParserCursor *cursor, const Stretch &statement, b
     return (statement.Flags & StretchNamed) && declares(NameInToken(PastLineEnds(cursor->Pos) + 2));
 }
 
-// From behind an if's condition to the stop of the if's stretch `to`, as reading leaves the cursor.
-void JumpFromCondition(ParserCursor *cursor, const Stretch &condition, const Stretch &to) {
-    cursor->Pos += to.Length - condition.Length;
-    cursor->Line = static_cast<int16_t>(cursor->Line + to.Lines - condition.Lines);
+// From the stop of one of an if's stretches, where the cursor stands, to the stop of a later
+// one, `to`, as reading leaves the cursor.
+void JumpBetweenStops(ParserCursor *cursor, const Stretch &from, const Stretch &to) {
+    cursor->Pos += to.Length - from.Length;
+    cursor->Line = static_cast<int16_t>(cursor->Line + to.Lines - from.Lines);
     cursor->Column = to.LastColumn;
 }
 
@@ -269,7 +270,7 @@ bool PassIfStatement(ParserCursor *cursor, const unsigned char *ifEnd, bool (*de
         return PassSkippedStatement(cursor, declares);
     if (IfStatementDeclares(cursor, statement, declares))
         return false;
-    JumpFromCondition(cursor, condition, statement);
+    JumpBetweenStops(cursor, condition, statement);
     return true;
 }
 
@@ -287,7 +288,7 @@ bool PassIfStatementWithoutElse(ParserCursor *cursor, const unsigned char *ifEnd
     if (!(after.Flags & StretchPassable) || cursor->Pos != ifEnd + condition.Length ||
         IfStatementDeclares(cursor, statement, declares))
         return false;
-    JumpFromCondition(cursor, condition, after);
+    JumpBetweenStops(cursor, condition, after);
     return true;
 }
 
@@ -296,9 +297,7 @@ bool LookPastIfStatement(ParserCursor *cursor, const unsigned char *ifEnd) {
     Stretch statement = StretchAt(token, ToStatementEnd), after = StretchAt(token, ToTokenAfter);
     if (!(after.Flags & StretchPassable) || cursor->ReadsSlowly || cursor->Pos != ifEnd + statement.Length)
         return false;
-    cursor->Pos += after.Length - statement.Length;
-    cursor->Line = static_cast<int16_t>(cursor->Line + after.Lines - statement.Lines);
-    cursor->Column = after.LastColumn;
+    JumpBetweenStops(cursor, statement, after);
     return true;
 }
 
@@ -316,10 +315,8 @@ bool PassToNextCase(ParserCursor *cursor, const CursorPlace &labelEnd) {
         return false;
     const unsigned char *label = labelEnd.Pos - LABEL_TOKEN_BYTES;
     INTERNAL_CHECK("lex", label[0] == TokenKeywordCase);
-    Stretch stretch = StretchAt(label, ToNextLabel);
-    // The label's value was read within the stretch unless a macro took the reader elsewhere.
-    auto from = reinterpret_cast<uintptr_t>(labelEnd.Pos), at = reinterpret_cast<uintptr_t>(cursor->Pos);
-    if (!(stretch.Flags & StretchSearchable) || at < from || at - from > stretch.Length)
+    Stretch stretch;
+    if (!SearchPassesLabel(labelEnd.Pos, cursor->Pos, &stretch))
         return false;
     unsigned char *stop = labelEnd.Pos + stretch.Length;
     cursor->Line = static_cast<int16_t>(labelEnd.Line + stretch.Lines);

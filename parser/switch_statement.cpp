@@ -122,9 +122,8 @@ LabelSearch SearchSimpleLabels(ParserCursor *cursor) {
             cursor->CurrentMode = ModeExecute;
             return LabelSearch::Matched;
         }
-        Stretch stretch = StretchAt(behindCase - LABEL_TOKEN_BYTES, ToNextLabel);
-        auto read = static_cast<uint32_t>(label.Colon + 2 - behindCase);
-        if (!(stretch.Flags & StretchSearchable) || read > stretch.Length) {
+        Stretch stretch;
+        if (!SearchPassesLabel(behindCase, label.Colon + 2, &stretch)) {
             PlaceBehindColon(cursor, label, line);
             return LabelSearch::Left;
         }
