@@ -3,7 +3,7 @@
 #include <sys/resource.h>
 #include <cstdint>
 #include "core/host_stack.h"
-#include "driver/errors.h"
+#include "core/report.h"
 
 uintptr_t HostStackLimit;
 

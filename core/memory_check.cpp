@@ -6,7 +6,7 @@
 #include "core/memory_check.h"
 #include <cstdlib>
 #include <map>
-#include "driver/errors.h"
+#include "core/report.h"
 
 unsigned char *StackShadow;
 unsigned char *StackShadowBase;

@@ -4,7 +4,7 @@
 #include <cstring>
 #include "core/pool.h"
 #include "core/shared_strings.h"
-#include "driver/errors.h"
+#include "core/report.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/host_stack.h"
 #include "core/pool.h"
 #include "core/shared_strings.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "driver/lifecycle.h"
 #include "driver/platform.h"
 #include "lexer/token_stream.h"
@@ -18,8 +18,6 @@
 #include "types/owned_storage.h"
 #include "types/types.h"
 #include "types/variables.h"
-
-int ExitStatus;
 
 namespace {
 

@@ -4,8 +4,6 @@
 
 constexpr int DEFAULT_POOL_SIZE = 131072;
 
-extern int ExitStatus;
-
 // False when the host cannot supply the stack (reported; nothing is left to tear down).
 bool InterpreterStartup(int poolSize);
 void InterpreterShutdown();

@@ -1,10 +1,10 @@
 // The platform layer: whole-file reading, running a file, including a header or a source file,
-// terminal lines behind a prompt, the standard streams and the exit point.
+// terminal lines behind a prompt, and the standard streams.
 // Tested by the program tests under tests/programs/driver.
 #include <sys/stat.h>
 #include <cstdlib>
 #include <cstring>
-#include "driver/errors.h"
+#include "core/report.h"
 #include "driver/lifecycle.h"
 #include "driver/line_input.h"
 #include "driver/platform.h"
@@ -54,11 +54,6 @@ char *ReadInputLine(char *buffer, int maxLength, const char *prompt) {
         std::printf("%s", prompt);
     std::fflush(stdout);
     return std::fgets(buffer, maxLength, stdin);
-}
-
-void ExitInterpreter(int status) {
-    ExitStatus = status;
-    throw ExitPoint{status};
 }
 
 void BindStandardStreams() {

@@ -1,6 +1,6 @@
 // The run step budget (run_budget.h): the report when it is used up.
 #include "driver/run_budget.h"
-#include "driver/errors.h"
+#include "core/report.h"
 
 int64_t RunStepBudget;
 

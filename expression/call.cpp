@@ -15,7 +15,7 @@
 #include <new>
 #include "core/host_stack.h"
 #include "core/pool.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "driver/run_budget.h"
 #include "expression/expression.h"
 #include "expression/values.h"

@@ -14,7 +14,7 @@
 #include "core/host_stack.h"
 #include "core/internal_check.h"
 #include "core/pool.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "expression/call.h"
 #include "expression/floating_fast.h"
 #include "expression/integer_operators.h"

@@ -4,7 +4,7 @@
 // Tested in tests/unit/expression_test.cpp.
 #ifndef TARVO_INTEGER_ONLY
 #include "core/data_access.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "expression/floating_fast.h"
 #include "expression/integer_operators.h"
 #include "expression/operator_classes.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include "core/data_access.h"
 #include "core/symbol_table.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "expression/expression.h"
 #include "expression/stack_layout.h"
 #include "lexer/token_stream.h"

@@ -7,7 +7,7 @@
 // (stack_layout.h). Tested in tests/unit/expression_test.cpp and tests/programs/expressions.
 #include "expression/operators.h"
 #include "core/data_access.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "expression/integer_operators.h"
 #include "expression/operator_classes.h"
 #include "expression/stack_layout.h"

@@ -5,7 +5,7 @@
 // and "p < q" are invalid operations. Tested in tests/unit/expression_test.cpp.
 #include <cstdint>
 #include "core/data_access.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "expression/integer_operators.h"
 #include "expression/operator_classes.h"
 #include "expression/stack_layout.h"

@@ -11,7 +11,7 @@
 #include "core/internal_check.h"
 #include "core/memory_check.h"
 #include "core/pool.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "expression/expression.h"
 #include "expression/stack_layout.h"
 #include "expression/values.h"

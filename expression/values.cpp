@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include "core/data_access.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "types/types.h"
 #include "types/variables.h"
 

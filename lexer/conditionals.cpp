@@ -5,7 +5,7 @@
 // expressions, and nothing checks that a text closes its sections.
 // Tested in tests/unit/token_stream_test.cpp and tests/programs/lexer/.
 #include "core/data_access.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "lexer/conditionals.h"
 #include "parser/declarations.h"
 #include "types/types.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include "core/data_access.h"
 #include "core/pool.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "lexer/scanner.h"
 #include "types/types.h"
 #include "types/variables.h"

@@ -9,7 +9,7 @@
 #include "core/data_access.h"
 #include "core/internal_check.h"
 #include "core/pool.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "lexer/label_stretch.h"
 #include "lexer/scanner.h"
 #include "types/variables.h"

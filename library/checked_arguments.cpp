@@ -3,7 +3,7 @@
 #include "library/checked_arguments.h"
 #include <cstring>
 #include "core/memory_check.h"
-#include "driver/errors.h"
+#include "core/report.h"
 
 void RequireOwned(ParserCursor *cursor, const void *address, size_t size, bool forWriting) {
     if (size != 0 && OwnedBytesFrom(address, forWriting) < size)

@@ -15,7 +15,7 @@
 #include <string>
 #include "core/data_access.h"
 #include "core/memory_check.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "library/checked_arguments.h"
 #include "library/format.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include "driver/errors.h"
+#include "core/report.h"
 
 namespace {
 

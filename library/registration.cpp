@@ -5,7 +5,7 @@
 // Tested by the program tests under tests/programs/library_registration.
 #include <cstring>
 #include <new>
-#include "driver/errors.h"
+#include "core/report.h"
 #include "lexer/token_stream.h"
 #include "lexer/tokenise.h"
 #include "library/headers.h"

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
-#include "driver/errors.h"
+#include "core/report.h"
 #include "driver/platform.h"
 #include "library/checked_arguments.h"
 #include "library/constants.h"

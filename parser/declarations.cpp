@@ -4,7 +4,7 @@
 // ModeGoto; their initialisers run only in ModeExecute. There is no block scope.
 // Tested by the program tests under tests/programs/declarations.
 #include "core/data_access.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "expression/expression.h"
 #include "expression/values.h"
 #include "parser/declarations.h"

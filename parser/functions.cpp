@@ -4,7 +4,7 @@
 // Library prototypes (DefineLibraryFunctions) come through here too.
 // Tested by the program tests under tests/programs/declarations and tests/programs/calls.
 #include <new>
-#include "driver/errors.h"
+#include "core/report.h"
 #include "expression/call.h"
 #include "parser/declarations.h"
 #include "parser/parser.h"

@@ -4,7 +4,7 @@
 // statement; only the end of the input ends it. Reading and releasing lines is the lexer's
 // (token_stream). Tested by the program tests under tests/programs/interactive.
 #include "core/pool.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "driver/platform.h"
 #include "parser/parser.h"
 #include "types/variables.h"

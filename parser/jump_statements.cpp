@@ -2,7 +2,7 @@
 // mode only (ModeBreak, ModeContinue, ModeReturn, ModeGoto): the enclosing statements see the mode
 // and pass what follows. Tested by the program tests under tests/programs/statements and
 // tests/programs/calls.
-#include "driver/errors.h"
+#include "core/report.h"
 #include "expression/call.h"
 #include "expression/expression.h"
 #include "expression/values.h"

@@ -3,7 +3,7 @@
 // jump back) and reading the same tokens once more; the last pass, whose condition is false,
 // parses the body in ModeSkip, which leaves the cursor behind it. Positions live only while
 // the loop runs. Tested by the program tests under tests/programs/statements.
-#include "driver/errors.h"
+#include "core/report.h"
 #include "driver/run_budget.h"
 #include "expression/expression.h"
 #include "parser/parser.h"

@@ -5,7 +5,7 @@
 // Tested by the program tests under tests/programs/declarations and tests/programs/calls.
 #include <new>
 #include "core/data_access.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "expression/shortcut_grammar.h"
 #include "parser/declarations.h"
 #include "parser/pending_definition.h"

@@ -5,7 +5,7 @@
 // Tested by the program tests under tests/programs/statements and tests/programs/driver.
 #include <cstdlib>
 #include "core/pool.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "lexer/tokenise.h"
 #include "parser/parser.h"
 #include "types/variables.h"

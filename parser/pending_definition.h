@@ -4,7 +4,7 @@
 // Tested by the program tests under tests/programs/declarations.
 #pragma once
 #include "core/symbol_table.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "types/variables.h"
 
 class PendingDefinition {

@@ -9,7 +9,7 @@
 // Tested by the program tests under tests/programs/statements.
 #include "core/host_stack.h"
 #include "core/symbol_table.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "driver/platform.h"
 #include "expression/expression.h"
 #include "expression/shortcut_pointers.h"

@@ -3,7 +3,7 @@
 // table of labels and no check for duplicate values (the first equal one met wins).
 // Tested by the program tests under tests/programs/statements.
 #include "core/data_access.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "expression/expression.h"
 #include "lexer/label_stretch.h"
 #include "parser/parser.h"

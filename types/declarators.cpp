@@ -5,7 +5,7 @@
 #include "types/declarators.h"
 #include "core/data_access.h"
 #include "core/host_stack.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "expression/expression.h"
 #include "lexer/token_stream.h"
 #include "types/types.h"

@@ -4,7 +4,7 @@
 #include "core/data_access.h"
 #include "core/pool.h"
 #include "core/symbol_table.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "expression/expression.h"
 #include "lexer/token_stream.h"
 #include "types/declarators.h"

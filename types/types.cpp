@@ -7,7 +7,7 @@
 #include <new>
 #include "core/pool.h"
 #include "core/symbol_table.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "types/variables.h"
 
 int PointerAlign;  // alignment of every pointer type

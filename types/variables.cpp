@@ -8,7 +8,7 @@
 #include "core/data_access.h"
 #include "core/internal_check.h"
 #include "core/pool.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "parser/declarations.h"
 #include "types/owned_storage.h"
 #include "types/types.h"

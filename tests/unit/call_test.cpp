@@ -10,7 +10,7 @@
 #include "core/data_access.h"
 #include "core/host_stack.h"
 #include "core/pool.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "driver/lifecycle.h"
 #include "driver/platform.h"
 #include "library/library.h"

@@ -11,7 +11,7 @@
 #include <vector>
 #include "core/host_stack.h"
 #include "core/pool.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "driver/lifecycle.h"
 #include "driver/platform.h"
 #include "expression/expression.h"

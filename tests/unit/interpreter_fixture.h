@@ -9,7 +9,7 @@
 #include <vector>
 #include "core/pool.h"
 #include "core/shared_strings.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "driver/platform.h"
 #include "lexer/token_stream.h"
 #include "lexer/tokenise.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include "core/memory_check.h"
 #include "core/pool.h"
-#include "driver/errors.h"
+#include "core/report.h"
 #include "driver/platform.h"
 #include "types/variables.h"
 

@@ -1,7 +1,7 @@
 // The run step budget: off when zero, and a report once the set number of steps is used up.
 #include <gtest/gtest.h>
 #include <cstdio>
-#include "driver/errors.h"
+#include "core/report.h"
 #include "driver/platform.h"
 #include "driver/run_budget.h"
 
