@@ -1,7 +1,7 @@
 // The operator-precedence expression reader: reads one expression and, in execution mode,
 // evaluates it while reading. Operands are pushed on an expression stack as they are read,
-// operators with a precedence level (table level plus 20 per open bracket), and an arriving
-// operator collapses the stack down to its level. This is the only file that knows precedence;
+// operators with a precedence level (operator_table.h's level plus 20 per open bracket), and an
+// arriving operator collapses the stack down to its level;
 // applying an operator is operators.cpp, member access member_access.cpp, calls call.cpp.
 // Outside execution mode the same reader only checks the grammar and keeps no stack. There is
 // no syntax tree and nothing here touches the host allocator.
@@ -19,6 +19,7 @@
 #include "expression/floating_fast.h"
 #include "expression/integer_operators.h"
 #include "expression/operator_classes.h"
+#include "expression/operator_table.h"
 #include "expression/operators.h"
 #include "expression/shortcut.h"
 #include "expression/shortcut_calls.h"
@@ -33,30 +34,6 @@
 #include "types/variables.h"
 
 namespace {
-
-struct OperatorLevels {
-    uint8_t PrefixLevel;   // 0: cannot stand where a value is expected
-    uint8_t PostfixLevel;  // 0: cannot follow a value as a postfix operator
-    uint8_t InfixLevel;    // 0: cannot stand between two values
-    const char *Text;
-};
-
-// Indexed by token code; the comma has no level: it always ends an expression.
-constexpr OperatorLevels OperatorTable[] = {
-    {0, 0, 0, "none"}, {0, 0, 0, ","},   {0, 0, 2, "="},   {0, 0, 2, "+="},  {0, 0, 2, "-="},
-    {0, 0, 2, "*="},   {0, 0, 2, "/="},  {0, 0, 2, "%="},  {0, 0, 2, "<<="}, {0, 0, 2, ">>="},
-    {0, 0, 2, "&="},   {0, 0, 2, "|="},  {0, 0, 2, "^="},  {0, 0, 3, "?"},   {0, 0, 3, ":"},
-    {0, 0, 4, "||"},   {0, 0, 5, "&&"},  {0, 0, 6, "|"},   {0, 0, 7, "^"},   {14, 0, 8, "&"},
-    {0, 0, 9, "=="},   {0, 0, 9, "!="},  {0, 0, 10, "<"},  {0, 0, 10, ">"},  {0, 0, 10, "<="},
-    {0, 0, 10, ">="},  {0, 0, 11, "<<"}, {0, 0, 11, ">>"}, {14, 0, 12, "+"}, {14, 0, 12, "-"},
-    {14, 0, 13, "*"},  {0, 0, 13, "/"},  {0, 0, 13, "%"},  {14, 15, 0, "++"}, {14, 15, 0, "--"},
-    {14, 0, 0, "!"},   {14, 0, 0, "~"},  {14, 0, 0, "sizeof"}, {14, 0, 0, "cast"}, {0, 0, 15, "["},
-    {0, 15, 0, "]"},   {0, 0, 15, "."},  {0, 0, 15, "->"}, {15, 0, 0, "("},  {0, 15, 0, ")"},
-};
-static_assert(std::size(OperatorTable) == TokenCloseParen + 1);
-
-// The assignment operators group to the right; every other infix operator to the left.
-constexpr int AssignmentLevel = 2;
 
 // Every level must stay below UnsetIgnoreLevel for the short-circuit rule to hold; that allows
 // 998 brackets open at once.
@@ -430,10 +407,6 @@ void ApplyOperatorNode(ParserCursor *cursor, ExprStackNode **top, ExprStackNode 
 }
 
 }  // namespace
-
-int InfixLevelOf(TokenCode token) { return OperatorTable[token].InfixLevel; }
-
-const char *OperatorText(TokenCode token) { return token <= TokenCloseParen ? OperatorTable[token].Text : ""; }
 
 void ExpressionStackPushOperator(ParserCursor *cursor, ExprStackNode **top, OperatorOrder order, TokenCode token,
                                  int level) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include "core/shared_strings.h"
+#include "expression/operator_table.h"
 #include "expression/shortcut_calls.h"
 #include "expression/shortcut_pairs.h"
 #include "lexer/token_stream.h"
@@ -72,10 +73,6 @@ bool ExpressionContinue(ParserCursor *cursor, ExprStackNode *top, bool operandEx
 void ExpressionStackPushOperator(ParserCursor *cursor, ExprStackNode **top, OperatorOrder order, TokenCode token, int level);
 void ExpressionStackCollapse(ParserCursor *cursor, ExprStackNode **top, int targetLevel, int *ignoreLevel);
 void PushMemberOf(ParserCursor *cursor, ExprStackNode **top, TokenCode token);
-// The precedence level of an infix operator outside brackets, as this reader stacks it.
-int InfixLevelOf(TokenCode token);
-// The operator's text as written ("->", "+=", ...), for reports.
-const char *OperatorText(TokenCode token);
 // PushMemberOf with the decision to apply it made by the caller: the reader skips member access
 // inside the right operand of a deciding "&&" or "||" as it skips everything else there.
 void ReadMemberAccess(ParserCursor *cursor, ExprStackNode **top, TokenCode token, bool run);

@@ -160,8 +160,7 @@ bool ReadOperand(TokenScan *scan, ChainValue *value) {
 // What a token is to a chain: an end of the expression, an operator the chain takes (by its
 // level: the comparisons and those that bind tighter), or neither.
 constexpr uint8_t ChainEnd = 1;
-constexpr uint8_t LowestChainLevel = ChainLevel[TokenEqualEqual - TokenLogicalOr];
-constexpr uint8_t HighestChainLevel = ChainLevel[TokenPercent - TokenLogicalOr];
+constexpr uint8_t LowestChainLevel = LevelOf(TokenEqualEqual);
 
 struct ChainTokenTable {
     uint8_t Classes[256];
@@ -172,8 +171,8 @@ constexpr ChainTokenTable MakeChainTokenTable() {
         auto token = static_cast<TokenCode>(code);
         if (EndsExpression(token))
             table.Classes[code] = ChainEnd;
-        else if (IsChainOperator(token) && ChainLevel[token - TokenLogicalOr] >= LowestChainLevel)
-            table.Classes[code] = ChainLevel[token - TokenLogicalOr];
+        else if (IsChainOperator(token) && LevelOf(token) >= LowestChainLevel)
+            table.Classes[code] = LevelOf(token);
     }
     return table;
 }

@@ -1,33 +1,11 @@
 // What the shortcut readers (shortcut.cpp, shortcut_simple.cpp) know of the grammar: the
-// operators that only compute, with the general reader's precedence, and the tokens that end an
-// expression.
+// tokens that end an expression and follow an operand; the precedence is operator_table.h's.
 #pragma once
 #include <cstdint>
+#include "expression/operator_table.h"
 #include "lexer/tokens.h"
 
 struct ValueCell;
-
-// Indexed by token code from TokenLogicalOr to TokenPercent: the precedence of each operator
-// that only computes (the same order as the general reader's table).
-inline constexpr uint8_t ChainLevel[] = {4, 5, 6, 7, 8, 9, 9, 10, 10, 10, 10, 11, 11, 12, 12, 13, 13, 13};
-static_assert(sizeof ChainLevel == TokenPercent - TokenLogicalOr + 1);
-inline constexpr int LowestLevel = 4;
-
-constexpr bool IsChainOperator(TokenCode token) { return token >= TokenLogicalOr && token <= TokenPercent; }
-
-// Indexed by any token code: its precedence where it only computes, 0 for every other token, so
-// that a chain reader stops at a token of lower level without testing its class first.
-struct ChainLevelTable {
-    uint8_t Levels[256];
-};
-constexpr ChainLevelTable MakeChainLevelTable() {
-    ChainLevelTable table{};
-    for (int code = TokenLogicalOr; code <= TokenPercent; code++)
-        table.Levels[code] = ChainLevel[code - TokenLogicalOr];
-    return table;
-}
-inline constexpr ChainLevelTable ChainLevels = MakeChainLevelTable();
-inline int LevelOf(TokenCode token) { return ChainLevels.Levels[token]; }
 
 // Passes the line ends at pos, counting them into *line; the position after them.
 inline unsigned char *PassLineEndsAt(unsigned char *pos, int16_t *line) {

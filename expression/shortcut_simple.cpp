@@ -31,7 +31,7 @@ namespace {
 constexpr int MaxIndexDepth = 3;
 
 // The levels an operator of a chain can have.
-constexpr int ChainLevelCount = ChainLevel[TokenPercent - TokenLogicalOr] - LowestLevel + 1;
+constexpr int ChainLevelCount = HighestChainLevel - LowestLevel + 1;
 
 bool ReadSimpleBracket(TokenScan *scan, unsigned char *open, int32_t *number, ValueCell **variable, bool *unconverted);
 
