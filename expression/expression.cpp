@@ -7,6 +7,7 @@
 // no syntax tree and nothing here touches the host allocator.
 // Tested in tests/unit/expression_test.cpp and tests/programs/expressions.
 #include "expression/expression.h"
+#include "expression/expression_grammar.h"
 #include <cstdint>
 #include <iterator>
 #include <new>
@@ -35,60 +36,6 @@
 
 namespace {
 
-// Every level must stay below UnsetIgnoreLevel for the short-circuit rule to hold; that allows
-// 998 brackets open at once.
-constexpr int MaxBracketLevel = UnsetIgnoreLevel - 2 * BracketLevelStep;
-
-// The state of one ExpressionParse call. Code that is not run (the cursor is not in
-// ModeExecute; the mode stays for the whole expression) is read with the same checks but
-// without the stack: nothing there is ever evaluated, so only the grammar state is kept.
-struct ExpressionReader {
-    ParserCursor *Cursor;
-    bool Running;                  // the cursor's mode is ModeExecute: operands and operators are stacked
-    bool ReadSomething = false;    // not running: an operand or operator was read
-    bool SizeofBefore = false;     // not running: the token before this one was the prefix sizeof
-    bool SizeofRead = false;       // not running: this token is the prefix sizeof
-    ExprStackNode *Top = nullptr;
-    bool PrefixExpected = true;    // a value or a prefix operator comes next
-    int BracketLevel = 0;          // BracketLevelStep per open "(" bracket or "[" index
-    int LocalLevel = 0;            // level of the last operator token handled
-    int IgnoreLevel = UnsetIgnoreLevel;  // short-circuit: what lies above this level is not evaluated
-    int ConditionalDepth = 0;      // "?" pushed minus ":" pushed
-};
-
-void OpenBracket(ExpressionReader *reader) {
-    if (reader->BracketLevel >= MaxBracketLevel)
-        ErrorAtCursor(reader->Cursor, "brackets nested too deeply");
-    reader->BracketLevel += BracketLevelStep;
-}
-
-// Most calls find nothing to apply: that is decided here without the full collapse.
-void Collapse(ExpressionReader *reader, int targetLevel) {
-    if (!reader->Running)
-        return;
-    const ExprStackNode *top = reader->Top;
-    if (top == nullptr || top->Next == nullptr)
-        return;
-    const ExprStackNode *op = top->Order != OrderNone ? top : top->Next;
-    bool operandPending = op == top && op->Order != OrderPostfix;
-    if (op->Order != OrderNone && (op->Level < targetLevel || operandPending))
-        return;
-    ExpressionStackCollapse(reader->Cursor, &reader->Top, targetLevel, &reader->IgnoreLevel);
-}
-
-// Operands read now are evaluated: execution mode, and not inside a skipped right operand.
-bool Evaluating(const ExpressionReader *reader) {
-    return reader->Cursor->CurrentMode == ModeExecute && reader->LocalLevel < reader->IgnoreLevel;
-}
-
-bool IsOperatorToken(const ExpressionReader *reader, TokenCode token) {
-    if (token == TokenColon)
-        return reader->ConditionalDepth > 0;
-    if (token == TokenCloseParen)
-        return reader->BracketLevel > 0;
-    return token >= TokenAssign && token <= TokenOpenParen;
-}
-
 ParserCursor CursorAtOperator(const ParserCursor *cursor, const ExprStackNode *op) {
     ParserCursor at;
     CursorCopy(&at, cursor);
@@ -99,123 +46,6 @@ ParserCursor CursorAtOperator(const ParserCursor *cursor, const ExprStackNode *o
 
 void PushTypeValue(ParserCursor *cursor, ExprStackNode **top, TypeDesc *type) {
     StorePointer(PushNewValueOfType(cursor, top, &TypeNameType)->Data, type);
-}
-
-// cast: "(" type-name ")" operand — pushed as the infix operator TokenCast whose left operand
-// is the type; its errors are reported at the type name, where the cursor stands on entry.
-void ReadCast(ExpressionReader *reader) {
-    ParserCursor *cursor = reader->Cursor;
-    ParserCursor openBracket;
-    CursorCopy(&openBracket, cursor);
-    TypeDesc *type;
-    SharedString name;
-    ParseTypeAndName(cursor, &type, &name, nullptr);
-    if (GetToken(cursor, nullptr, true) != TokenCloseParen)
-        ErrorAtCursor(cursor, "brackets not closed");
-    reader->LocalLevel = OperatorTable[TokenCast].PrefixLevel + reader->BracketLevel;
-    if (!reader->Running) {
-        reader->ReadSomething = true;
-        return;
-    }
-    Collapse(reader, reader->LocalLevel + 1);
-    PushTypeValue(cursor, &reader->Top, type);
-    ExpressionStackPushOperator(&openBracket, &reader->Top, OrderInfix, TokenCast, reader->LocalLevel);
-}
-
-bool TopIsSizeof(const ExpressionReader *reader) {
-    if (!reader->Running)
-        return reader->SizeofBefore;
-    const ExprStackNode *top = reader->Top;
-    return top != nullptr && top->Order == OrderPrefix && top->Token == TokenSizeof;
-}
-
-// Pushes an operator at the reader's level (when running).
-void PushOperator(ExpressionReader *reader, OperatorOrder order, TokenCode token) {
-    if (!reader->Running) {
-        reader->ReadSomething = true;
-        return;
-    }
-    ExpressionStackPushOperator(reader->Cursor, &reader->Top, order, token, reader->LocalLevel);
-}
-
-// An operand: a copy of a literal, the placeholder 0 of an operand not evaluated, a type name.
-void PushOperand(ExpressionReader *reader, ValueCell *literal) {
-    if (!reader->Running) {
-        reader->ReadSomething = true;
-        return;
-    }
-    if (literal != nullptr)
-        PushCopyOfValue(reader->Cursor, &reader->Top, literal);
-    else
-        PushIntResult(reader->Cursor, &reader->Top, 0);
-}
-
-// An operator where a value is expected: a prefix operator, a bracket or a cast.
-void ReadPrefixOperator(ExpressionReader *reader, TokenCode token) {
-    ParserCursor *cursor = reader->Cursor;
-    int prefixLevel = OperatorTable[token].PrefixLevel;
-    if (prefixLevel == 0)
-        ErrorAtCursor(cursor, "operator not expected here");
-    reader->LocalLevel = prefixLevel + reader->BracketLevel;
-    if (token != TokenOpenParen) {
-        Collapse(reader, reader->LocalLevel);
-        PushOperator(reader, OrderPrefix, token);
-        reader->SizeofRead = token == TokenSizeof;
-    } else if (IsTypeWordToken(GetToken(cursor, nullptr, false)) && !TopIsSizeof(reader)) {
-        ReadCast(reader);
-    } else {
-        OpenBracket(reader);
-    }
-}
-
-// "&&" or "||" decided by its left operand: the right operand is read without being evaluated
-// until this operator itself is applied.
-void DecideShortCircuit(ExpressionReader *reader, TokenCode token) {
-    ValueCell *left = reader->Top->Value;
-    if (left == nullptr || !IsNumericKind(left->Type->Kind))
-        return;
-    bool decided = (token == TokenLogicalOr) == (ReadInteger(left) != 0);
-    if (decided && reader->LocalLevel < reader->IgnoreLevel)
-        reader->IgnoreLevel = reader->LocalLevel;
-}
-
-// An operator after a value: a closing bracket, a postfix, infix or member operator. False when
-// the expression ends before it (a ")" or "]" that closes no bracket of this expression).
-bool ReadOperatorAfterValue(ExpressionReader *reader, TokenCode token, const CursorPlace &before) {
-    ParserCursor *cursor = reader->Cursor;
-    const OperatorLevels &levels = OperatorTable[token];
-    if (token == TokenCloseParen || token == TokenCloseSquare) {
-        if (reader->BracketLevel == 0) {
-            CursorReturnTo(cursor, before);
-            return false;
-        }
-        Collapse(reader, reader->BracketLevel);
-        reader->BracketLevel -= BracketLevelStep;
-    } else if (levels.PostfixLevel != 0) {
-        reader->LocalLevel = levels.PostfixLevel + reader->BracketLevel;
-        Collapse(reader, reader->LocalLevel);
-        PushOperator(reader, OrderPostfix, token);
-    } else if (levels.InfixLevel != 0) {
-        reader->LocalLevel = levels.InfixLevel + reader->BracketLevel;
-        Collapse(reader, levels.InfixLevel == AssignmentLevel ? reader->LocalLevel + 1 : reader->LocalLevel);
-        if (token == TokenDot || token == TokenArrow) {
-            ReadMemberAccess(cursor, &reader->Top, token, Evaluating(reader));
-            return true;
-        }
-        if (reader->Running && (token == TokenLogicalAnd || token == TokenLogicalOr))
-            DecideShortCircuit(reader, token);
-        PushOperator(reader, OrderInfix, token);
-        reader->PrefixExpected = true;
-        if (token == TokenQuestion)
-            reader->ConditionalDepth++;
-        else if (token == TokenColon)
-            reader->ConditionalDepth--;
-        else if (token == TokenOpenSquare)
-            OpenBracket(reader);
-    } else {
-        ErrorAtCursor(cursor, "operator not expected here");
-    }
-    return true;
 }
 
 // A macro without parameters is evaluated in place, in the caller's frame; its value is kept
@@ -232,79 +62,78 @@ void PushMacroValue(ParserCursor *cursor, ExprStackNode **top, MacroInfo *macro)
     PushValueNode(cursor, top, value);
 }
 
-// identifier: a variable, a macro without parameters, or a call: identifier "(" arguments ")"
-// `known` is the name's visible value when the caller has looked it up already, else null.
-void ReadIdentifier(ExpressionReader *reader, SharedString name, ValueCell *known) {
-    ParserCursor *cursor = reader->Cursor;
-    if (!reader->PrefixExpected)
-        ErrorAtCursor(cursor, "identifier not expected here");
-    bool evaluate = Evaluating(reader);
-    if (GetToken(cursor, nullptr, false) == TokenOpenParen) {
-        CallFunction(cursor, &reader->Top, name, evaluate);
-        reader->ReadSomething = true;
-    } else if (!evaluate) {
-        PushOperand(reader, nullptr);
-    } else {
+// The expression stack on the interpreter stack: cells and nodes, which take every operand and
+// operator (none is refused).
+struct CellStack {
+    static constexpr bool TakesTypes = true;
+    ExprStackNode *Top = nullptr;
+
+    // Most calls find nothing to apply: that is decided here without the full collapse.
+    bool Collapse(ParserCursor *cursor, int targetLevel, int *ignoreLevel) {
+        const ExprStackNode *top = Top;
+        if (top == nullptr || top->Next == nullptr)
+            return true;
+        const ExprStackNode *op = top->Order != OrderNone ? top : top->Next;
+        bool operandPending = op == top && op->Order != OrderPostfix;
+        if (op->Order != OrderNone && (op->Level < targetLevel || operandPending))
+            return true;
+        ExpressionStackCollapse(cursor, &Top, targetLevel, ignoreLevel);
+        return true;
+    }
+    void PushOperator(ParserCursor *at, OperatorOrder order, TokenCode token, int level) {
+        ExpressionStackPushOperator(at, &Top, order, token, level);
+    }
+    void PushTypeValue(ParserCursor *cursor, TypeDesc *type) { ::PushTypeValue(cursor, &Top, type); }
+    // A copy of a literal.
+    bool PushLiteral(ParserCursor *cursor, TokenCode token, const unsigned char *bytes) {
+        PushCopyOfValue(cursor, &Top, HandOutTokenValue(token, bytes));
+        return true;
+    }
+    // The placeholder 0 of an operand not evaluated.
+    void PushPlaceholder(ParserCursor *cursor) { PushIntResult(cursor, &Top, 0); }
+    bool PushCall(ParserCursor *cursor, SharedString name, bool evaluate) {
+        CallFunction(cursor, &Top, name, evaluate);
+        return true;
+    }
+    bool PushName(ParserCursor *cursor, SharedString name, ValueCell *known) {
         ValueCell *variable = known;
         if (variable == nullptr)
             VarLookup(cursor, name, &variable);
         if (variable->Type->Kind == KindMacro)
-            PushMacroValue(cursor, &reader->Top, MacroInfoOf(variable));
+            PushMacroValue(cursor, &Top, MacroInfoOf(variable));
         else
-            PushLValue(cursor, &reader->Top, variable, 0);
+            PushLValue(cursor, &Top, variable, 0);
+        return true;
     }
-    reader->PrefixExpected = false;
-}
+    bool ReadMemberAccess(ParserCursor *cursor, TokenCode token, bool run) {
+        ::ReadMemberAccess(cursor, &Top, token, run);
+        return true;
+    }
+    bool TopIsSizeof() const { return Top != nullptr && Top->Order == OrderPrefix && Top->Token == TokenSizeof; }
+    // "&&" or "||" decided by its left operand: the right operand is read without being evaluated
+    // until this operator itself is applied.
+    void DecideShortCircuit(TokenCode token, int level, int *ignoreLevel) {
+        ValueCell *left = Top->Value;
+        if (left == nullptr || !IsNumericKind(left->Type->Kind))
+            return;
+        bool decided = (token == TokenLogicalOr) == (ReadInteger(left) != 0);
+        if (decided && level < *ignoreLevel)
+            *ignoreLevel = level;
+    }
+};
 
-// Reads one token of the expression and handles it. False when the expression ends before it;
-// that token is un-read.
-bool ReadExpressionToken(ExpressionReader *reader) {
-    ParserCursor *cursor = reader->Cursor;
-    CursorPlace before = CursorPlaceOf(cursor);
-    ValueCell *value = nullptr;
-    reader->SizeofBefore = reader->SizeofRead;
-    reader->SizeofRead = false;
-    TokenCode token = GetToken(cursor, &value, true);
-    if (IsOperatorToken(reader, token)) {
-        if (!reader->PrefixExpected)
-            return ReadOperatorAfterValue(reader, token, before);
-        ReadPrefixOperator(reader, token);
-    } else if (token == TokenIdentifier) {
-        ReadIdentifier(reader, LoadValue<SharedString>(value->Data), nullptr);
-    } else if (token >= TokenIntegerLiteral && token <= TokenCharLiteral) {
-        if (!reader->PrefixExpected)
-            ErrorAtCursor(cursor, "value not expected here");
-        PushOperand(reader, value);  // also while skipping: a literal is its own placeholder
-        reader->PrefixExpected = false;
-    } else if (IsTypeWordToken(token)) {
-        // A type name as a value: the operand of sizeof(type)
-        if (!reader->PrefixExpected)
-            ErrorAtCursor(cursor, "type not expected here");
-        CursorReturnTo(cursor, before);
-        TypeDesc *type;
-        SharedString name;
-        ParseTypeAndName(cursor, &type, &name, nullptr);
-        if (reader->Running)
-            PushTypeValue(cursor, &reader->Top, type);
-        reader->ReadSomething = true;
-        reader->PrefixExpected = false;
-    } else {
-        CursorReturnTo(cursor, before);
-        return false;
-    }
-    return true;
-}
+using CellReader = ExpressionReader<CellStack>;
 
 // The end of an expression: apply what is pending. In execution mode the single result cell
 // stays on the stack for the caller; otherwise the stack is left as it was found.
-bool FinishExpression(ExpressionReader *reader, unsigned char *stackAtEntry, ValueCell **result) {
+bool FinishExpression(CellReader *reader, unsigned char *stackAtEntry, ValueCell **result) {
     ParserCursor *cursor = reader->Cursor;
     if (reader->BracketLevel > 0)
         ErrorAtCursor(cursor, "brackets not closed");
     if (!reader->Running)
         return reader->ReadSomething;
-    Collapse(reader, 0);
-    ExprStackNode *top = reader->Top;
+    reader->Items.Collapse(cursor, 0, &reader->IgnoreLevel);
+    ExprStackNode *top = reader->Items.Top;
     if (top == nullptr)
         return false;
     if (cursor->CurrentMode != ModeExecute) {
@@ -444,34 +273,49 @@ void ExpressionStackCollapse(ParserCursor *cursor, ExprStackNode **top, int targ
 
 namespace {
 
-// expression: operands and operators up to the first token that cannot continue it (",", ";",
-// a ")" or "]" closing no bracket of its own, a ":" outside a conditional, ...). Read from its
-// start, or from a place the shortcut has read to, over the stack it built from stackAtEntry
-// up (top, an operand next where operandExpected). Out of line: one copy of the reader serves
-// both, and the statements that call it are mostly served by the shortcut.
-[[gnu::noinline]] bool ReadGeneralFrom(ParserCursor *cursor, SharedString name, ValueCell *variable,
-                                       ExprStackNode *top, bool operandExpected, unsigned char *stackAtEntry,
-                                       ValueCell **result) {
-    HostStackCheck(cursor);
-    ExpressionReader reader{cursor, cursor->CurrentMode == ModeExecute};
-    reader.Top = top;
-    reader.PrefixExpected = operandExpected;
-    if (name != nullptr)
-        ReadIdentifier(&reader, name, variable);
-    while (ReadExpressionToken(&reader)) {
+// Reads tokens up to the expression's end and finishes it.
+bool ReadToEnd(CellReader *reader, unsigned char *stackAtEntry, ValueCell **result) {
+    for (;;) {
+        CursorPlace before = CursorPlaceOf(reader->Cursor);
+        if (ReadExpressionToken(reader, before) != TokenStep::Read)
+            break;
     }
-    return FinishExpression(&reader, stackAtEntry, result);
+    return FinishExpression(reader, stackAtEntry, result);
 }
 
-bool ReadGeneral(ParserCursor *cursor, SharedString name, ValueCell *variable, ValueCell **result) {
-    return ReadGeneralFrom(cursor, name, variable, nullptr, true, Pool.HeapStackTop, result);
+// expression: operands and operators up to the first token that cannot continue it (",", ";",
+// a ")" or "]" closing no bracket of its own, a ":" outside a conditional, ...), name, when
+// given, its first token, already read. Out of line: the statements that call it are mostly
+// served by the held stack.
+[[gnu::noinline]] bool ReadGeneral(ParserCursor *cursor, SharedString name, ValueCell *variable, ValueCell **result) {
+    HostStackCheck(cursor);
+    CellReader reader{};
+    reader.Cursor = cursor;
+    reader.Running = cursor->CurrentMode == ModeExecute;
+    unsigned char *stackAtEntry = Pool.HeapStackTop;
+    if (name != nullptr)
+        ReadIdentifier(&reader, name, variable);
+    return ReadToEnd(&reader, stackAtEntry, result);
 }
 
 }  // namespace
 
+bool ExpressionContinueFrom(ParserCursor *cursor, const ReaderState &state, ExprStackNode *top,
+                            unsigned char *stackAtEntry, ValueCell **result) {
+    HostStackCheck(cursor);
+    CellReader reader{};
+    static_cast<ReaderState &>(reader) = state;
+    reader.Cursor = cursor;
+    reader.Running = true;
+    reader.Items.Top = top;
+    return ReadToEnd(&reader, stackAtEntry, result);
+}
+
 bool ExpressionContinue(ParserCursor *cursor, ExprStackNode *top, bool operandExpected, unsigned char *stackAtEntry,
                         ValueCell **result) {
-    return ReadGeneralFrom(cursor, nullptr, nullptr, top, operandExpected, stackAtEntry, result);
+    ReaderState state;
+    state.PrefixExpected = operandExpected;
+    return ExpressionContinueFrom(cursor, state, top, stackAtEntry, result);
 }
 
 bool ExpressionParse(ParserCursor *cursor, ValueCell **result) {
