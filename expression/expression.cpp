@@ -8,6 +8,7 @@
 // Tested in tests/unit/expression_test.cpp and tests/programs/expressions.
 #include "expression/expression.h"
 #include "expression/expression_grammar.h"
+#include "expression/held_reader.h"
 #include <cstdint>
 #include <iterator>
 #include <new>
@@ -66,6 +67,7 @@ void PushMacroValue(ParserCursor *cursor, ExprStackNode **top, MacroInfo *macro)
 // operator (none is refused).
 struct CellStack {
     static constexpr bool TakesTypes = true;
+    static constexpr bool AlwaysRuns = false;
     ExprStackNode *Top = nullptr;
 
     // Most calls find nothing to apply: that is decided here without the full collapse.
@@ -130,7 +132,7 @@ bool FinishExpression(CellReader *reader, unsigned char *stackAtEntry, ValueCell
     ParserCursor *cursor = reader->Cursor;
     if (reader->BracketLevel > 0)
         ErrorAtCursor(cursor, "brackets not closed");
-    if (!reader->Running)
+    if (!reader->Running())
         return reader->ReadSomething;
     reader->Items.Collapse(cursor, 0, &reader->IgnoreLevel);
     ExprStackNode *top = reader->Items.Top;
@@ -291,7 +293,7 @@ bool ReadToEnd(CellReader *reader, unsigned char *stackAtEntry, ValueCell **resu
     HostStackCheck(cursor);
     CellReader reader{};
     reader.Cursor = cursor;
-    reader.Running = cursor->CurrentMode == ModeExecute;
+    reader.RunningMode = cursor->CurrentMode == ModeExecute;
     unsigned char *stackAtEntry = Pool.HeapStackTop;
     if (name != nullptr)
         ReadIdentifier(&reader, name, variable);
@@ -300,13 +302,17 @@ bool ReadToEnd(CellReader *reader, unsigned char *stackAtEntry, ValueCell **resu
 
 }  // namespace
 
+bool ExpressionReadGeneral(ParserCursor *cursor, SharedString name, ValueCell *variable, ValueCell **result) {
+    return ReadGeneral(cursor, name, variable, result);
+}
+
 bool ExpressionContinueFrom(ParserCursor *cursor, const ReaderState &state, ExprStackNode *top,
                             unsigned char *stackAtEntry, ValueCell **result) {
     HostStackCheck(cursor);
     CellReader reader{};
     static_cast<ReaderState &>(reader) = state;
     reader.Cursor = cursor;
-    reader.Running = true;
+    reader.RunningMode = true;
     reader.Items.Top = top;
     return ReadToEnd(&reader, stackAtEntry, result);
 }
@@ -347,7 +353,7 @@ namespace {
 [[gnu::noinline]] ShortcutResult ReadNumberShortcut(ParserCursor *cursor, ShortcutUse use, ValueCell **result,
                                                     int32_t *number) {
     if (BeginsWithCall(cursor->Pos))
-        return ReadNumberCallShortcut(cursor, use, result, number);
+        return ReadHeldExpression(cursor, nullptr, nullptr, use, result, number);
     return ReadExpressionShortcut(cursor, nullptr, nullptr, use, result, number);
 }
 

@@ -40,9 +40,12 @@ struct ReaderState {
 template <class Stack>
 struct ExpressionReader : ReaderState {
     ParserCursor *Cursor;
-    bool Running;                  // the cursor's mode is ModeExecute: operands and operators are stacked
+    bool RunningMode;              // the cursor's mode is ModeExecute: operands and operators are stacked
     bool ReadSomething = false;    // not running: an operand or operator was read
     Stack Items;
+
+    // A held stack only runs: it needs no test.
+    bool Running() const { return Stack::AlwaysRuns || RunningMode; }
 };
 
 // The cell stack's reader, going on from a held stack's state, its stack materialised as top
@@ -50,6 +53,10 @@ struct ExpressionReader : ReaderState {
 // the result cell on the stack, false where there was no expression.
 bool ExpressionContinueFrom(ParserCursor *cursor, const ReaderState &state, ExprStackNode *top,
                             unsigned char *stackAtEntry, ValueCell **result);
+
+// The cell stack's reader over the whole expression (name, when given, its first token, already
+// read, with its visible value).
+bool ExpressionReadGeneral(ParserCursor *cursor, SharedString name, ValueCell *variable, ValueCell **result);
 
 enum class TokenStep : uint8_t {
     Read,      // the token is part of the expression and handled
@@ -67,7 +74,7 @@ void OpenBracket(ExpressionReader<Stack> *reader) {
 // Operands read now are evaluated: execution mode, and not inside a skipped right operand.
 template <class Stack>
 bool Evaluating(const ExpressionReader<Stack> *reader) {
-    return reader->Cursor->CurrentMode == ModeExecute && reader->LocalLevel < reader->IgnoreLevel;
+    return (Stack::AlwaysRuns || reader->Cursor->CurrentMode == ModeExecute) && reader->LocalLevel < reader->IgnoreLevel;
 }
 
 template <class Stack>
@@ -82,7 +89,7 @@ bool IsOperatorToken(const ExpressionReader<Stack> *reader, TokenCode token) {
 // Pushes an operator at the reader's level (when running).
 template <class Stack>
 void PushOperator(ExpressionReader<Stack> *reader, OperatorOrder order, TokenCode token) {
-    if (!reader->Running) {
+    if (!reader->Running()) {
         reader->ReadSomething = true;
         return;
     }
@@ -93,8 +100,9 @@ void PushOperator(ExpressionReader<Stack> *reader, OperatorOrder order, TokenCod
 // is the type; its errors are reported at the type name, where the cursor stands on entry.
 template <class Stack>
 TokenStep ReadCast(ExpressionReader<Stack> *reader) {
-    if (!Stack::TakesTypes)
+    if constexpr (!Stack::TakesTypes) {
         return TokenStep::HandOver;
+    } else {
     ParserCursor *cursor = reader->Cursor;
     ParserCursor openBracket;
     CursorCopy(&openBracket, cursor);
@@ -104,7 +112,7 @@ TokenStep ReadCast(ExpressionReader<Stack> *reader) {
     if (GetToken(cursor, nullptr, true) != TokenCloseParen)
         ErrorAtCursor(cursor, "brackets not closed");
     reader->LocalLevel = OperatorTable[TokenCast].PrefixLevel + reader->BracketLevel;
-    if (!reader->Running) {
+    if (!reader->Running()) {
         reader->ReadSomething = true;
         return TokenStep::Read;
     }
@@ -112,11 +120,12 @@ TokenStep ReadCast(ExpressionReader<Stack> *reader) {
     reader->Items.PushTypeValue(cursor, type);
     reader->Items.PushOperator(&openBracket, OrderInfix, TokenCast, reader->LocalLevel);
     return TokenStep::Read;
+    }
 }
 
 template <class Stack>
 bool TopIsSizeof(const ExpressionReader<Stack> *reader) {
-    if (!reader->Running)
+    if (!reader->Running())
         return reader->SizeofBefore;
     return reader->Items.TopIsSizeof();
 }
@@ -138,10 +147,11 @@ TokenStep ReadPrefixOperator(ExpressionReader<Stack> *reader, TokenCode token) {
     if (token == TokenSizeof && !Stack::TakesTypes)
         return TokenStep::HandOver;
     reader->LocalLevel = prefixLevel + reader->BracketLevel;
-    if (reader->Running && !reader->Items.Collapse(cursor, reader->LocalLevel, &reader->IgnoreLevel))
+    if (reader->Running() && !reader->Items.Collapse(cursor, reader->LocalLevel, &reader->IgnoreLevel))
         return TokenStep::HandOver;
     PushOperator(reader, OrderPrefix, token);
-    reader->SizeofRead = token == TokenSizeof;
+    if constexpr (Stack::TakesTypes)
+        reader->SizeofRead = token == TokenSizeof;
     return TokenStep::Read;
 }
 
@@ -151,7 +161,7 @@ template <class Stack>
 TokenStep ReadOperatorAfterValue(ExpressionReader<Stack> *reader, TokenCode token, const CursorPlace &before) {
     ParserCursor *cursor = reader->Cursor;
     const OperatorLevels &levels = OperatorTable[token];
-    bool running = reader->Running;
+    bool running = reader->Running();
     if (token == TokenCloseParen || token == TokenCloseSquare) {
         if (reader->BracketLevel == 0) {
             CursorReturnTo(cursor, before);
@@ -202,7 +212,7 @@ TokenStep ReadIdentifier(ExpressionReader<Stack> *reader, SharedString name, Val
             return TokenStep::HandOver;
         reader->ReadSomething = true;
     } else if (!evaluate) {
-        if (!reader->Running)
+        if (!reader->Running())
             reader->ReadSomething = true;
         else
             reader->Items.PushPlaceholder(cursor);
@@ -216,8 +226,9 @@ TokenStep ReadIdentifier(ExpressionReader<Stack> *reader, SharedString name, Val
 // A type name as a value: the operand of sizeof(type).
 template <class Stack>
 TokenStep ReadTypeOperand(ExpressionReader<Stack> *reader, const CursorPlace &before) {
-    if (!Stack::TakesTypes)
+    if constexpr (!Stack::TakesTypes) {
         return TokenStep::HandOver;
+    } else {
     ParserCursor *cursor = reader->Cursor;
     if (!reader->PrefixExpected)
         ErrorAtCursor(cursor, "type not expected here");
@@ -225,11 +236,12 @@ TokenStep ReadTypeOperand(ExpressionReader<Stack> *reader, const CursorPlace &be
     TypeDesc *type;
     SharedString name;
     ParseTypeAndName(cursor, &type, &name, nullptr);
-    if (reader->Running)
+    if (reader->Running())
         reader->Items.PushTypeValue(cursor, type);
     reader->ReadSomething = true;
     reader->PrefixExpected = false;
     return TokenStep::Read;
+    }
 }
 
 // Reads one token of the expression and handles it (before: where the cursor stood). Ended when
@@ -237,8 +249,10 @@ TokenStep ReadTypeOperand(ExpressionReader<Stack> *reader, const CursorPlace &be
 template <class Stack>
 TokenStep ReadExpressionToken(ExpressionReader<Stack> *reader, const CursorPlace &before) {
     ParserCursor *cursor = reader->Cursor;
-    reader->SizeofBefore = reader->SizeofRead;
-    reader->SizeofRead = false;
+    if constexpr (Stack::TakesTypes) {  // a held stack never reads sizeof
+        reader->SizeofBefore = reader->SizeofRead;
+        reader->SizeofRead = false;
+    }
     const unsigned char *bytes;
     TokenCode token = ReadToken(cursor, &bytes, true);
     if (IsOperatorToken(reader, token)) {
@@ -251,7 +265,7 @@ TokenStep ReadExpressionToken(ExpressionReader<Stack> *reader, const CursorPlace
     if (token >= TokenIntegerLiteral && token <= TokenCharLiteral) {
         if (!reader->PrefixExpected)
             ErrorAtCursor(cursor, "value not expected here");
-        if (!reader->Running)  // a literal is its own placeholder
+        if (!reader->Running())  // a literal is its own placeholder
             reader->ReadSomething = true;
         else if (!reader->Items.PushLiteral(cursor, token, bytes))
             return TokenStep::HandOver;

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include "core/pool.h"
 #include "expression/expression.h"
+#include "expression/held_reader.h"
 #include "expression/integer_operators.h"
 #include "expression/shortcut_calls.h"
 #include "expression/shortcut_double.h"
@@ -304,7 +305,7 @@ ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, V
     ShortcutResult outcome;
     if ((name == nullptr || variable != nullptr) && ReadSimpleShortcut(cursor, name, variable, use, &outcome, result, number)) {
         // Declined there at a call: the call forms', or the general reader's.
-        return outcome == ShortcutDeclined ? ReadCallShortcut(cursor, name, variable, use, result, number) : outcome;
+        return outcome == ShortcutDeclined ? ReadHeldExpression(cursor, name, variable, use, result, number) : outcome;
     }
 #ifndef TARVO_INTEGER_ONLY
     bool atCall = false;
@@ -315,25 +316,5 @@ ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, V
 #endif
     if (MayBeRecordForm(name, variable, use) && ReadRecordShortcut(cursor, variable))
         return ShortcutDone;
-    Operand value;
-    Reader reader;
-    ReaderInit(&reader, cursor, cursor);
-    if (!ReadWhole(&reader, name, variable, &value))
-        return ShortcutDeclined;
-    cursor->Pos = reader.Pos;
-    cursor->Line = reader.Line;
-    cursor->Column = reader.Column;
-    if (use == ShortcutUse::Effect)
-        return ShortcutDone;
-    if ((use == ShortcutUse::Number && (IsIntClass(value) || IsDouble(value))) ||
-        (use == ShortcutUse::Integer && IsIntClass(value))) {
-        *number = IntOf(&value);
-        return ShortcutNumber;
-    }
-    // What the general reader leaves: the result cell on the stack, without its node.
-    ExprStackNode *top = nullptr;
-    PushResult(cursor, &value, &top);
-    *result = top->Value;
-    StackPop(top, sizeof(ExprStackNode));
-    return ShortcutCell;
+    return ReadHeldExpression(cursor, name, variable, use, result, number);
 }

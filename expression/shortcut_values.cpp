@@ -323,8 +323,8 @@ bool ApplyAssignment(ParserCursor *cursor, TokenCode op, Operand *destination, O
     return true;
 }
 
-// What the general reader leaves for the result: a name as an lvalue of its own, a literal as
-// its copy, a part (or an assigned destination) as a header over its storage, a number or
+// What the general reader leaves for the result: a name as an lvalue of its own, a literal, a
+// literal macro's value or a call's result as its copy, a part (or an assigned destination) as a header over its storage, a number or
 // address as a new cell.
 void PushResult(ParserCursor *cursor, Operand *operand, ExprStackNode **top) {
     switch (operand->From) {
@@ -332,7 +332,9 @@ void PushResult(ParserCursor *cursor, Operand *operand, ExprStackNode **top) {
     case Origin::Part:
         PushPartOf(cursor, top, StoragePart{nullptr, operand->Type, operand->Storage, operand->Assignable, nullptr});
         return;
-    case Origin::Literal: {
+    case Origin::Literal:
+    case Origin::Macro:
+    case Origin::Result: {
         ValueCell literal = CellOf(operand);
         PushCopyOfValue(cursor, top, &literal);
         return;

@@ -22,6 +22,7 @@ enum class Origin : uint8_t {
     Macro,     // a literal macro's value, held in Bytes
     Name,      // a variable's own storage
     Part,      // an element, member or target: storage elsewhere
+    Result,    // a call's result of its own type, held in Bytes
 };
 
 // A value as the general reader would hold it in a cell: its type and where its data is. The

@@ -1,0 +1,343 @@
+// The expression reader over a stack held in its own array: the grammar of expression_grammar.h
+// with operands held as the shortcut's Operand (a number, an address, or the storage a name or
+// part designates) instead of cells on the interpreter stack, and operators applied by the
+// shortcut's appliers (shortcut_values.h), which compute what the cell stack's operators compute.
+// Calls are made by the general call path as they are read, their results held by value.
+// Wherever it would take something it does not hold (a cast, sizeof, "?:", a call with a record
+// result, a value its appliers decline, which includes every error), it hands its state and its
+// stack, materialised as cells, to the cell stack's reader, which goes on from that token: no
+// token is read twice, and results, reports and carets are the cell stack's own.
+// Tested by every program test that reads an expression in execution mode.
+#include "expression/held_reader.h"
+#include <cstdint>
+#include <cstring>
+#include "core/host_stack.h"
+#include "core/pool.h"
+#include "expression/call.h"
+#include "expression/expression_grammar.h"
+#include "expression/integer_operators.h"
+#include "expression/shortcut_values.h"
+#include "expression/stack_layout.h"
+#include "expression/values.h"
+#include "lexer/token_stream.h"
+#include "types/types.h"
+#include "types/variables.h"
+
+using namespace shortcut;
+
+namespace {
+
+// Deeper stacks go on as cells.
+constexpr int HeldCapacity = 32;
+
+// One entry of the held stack: a value (Order OrderNone) or an operator with its level and the
+// place of its token, where its reports point.
+struct HeldItem {
+    Operand Value;
+    TokenCode Token;
+    OperatorOrder Order;
+    uint16_t Level;
+    uint8_t Column;
+    decltype(ParserCursor::Line) Line;
+};
+
+// A call's result type that the stack holds by value.
+bool HoldsResultOf(TypeDesc *type) {
+#ifndef TARVO_INTEGER_ONLY
+    if (type->Kind == KindDouble)
+        return true;
+#endif
+    return IsIntegerKind(type->Kind) || type->Kind == KindPointer;
+}
+
+// The operator at op applied to the operand or operands beside it into *result (a copy of the
+// lowest); false where the appliers decline.
+bool ApplyOperator(ParserCursor *cursor, const HeldItem *op, Operand *result, Operand *right) {
+    TokenCode token = op->Token;
+    switch (op->Order) {
+    case OrderPrefix:
+        switch (token) {
+        case TokenStar: return ApplyContents(result);
+        case TokenAmpersand: return ApplyAddressOf(cursor, result);
+        case TokenPlusPlus:
+        case TokenMinusMinus: return ApplyStep(cursor, token, false, result);
+        default: return ApplyPrefix(token, result);
+        }
+    case OrderPostfix: return ApplyStep(cursor, token, true, result);
+    default:
+        if (IsChainOperator(token))
+            return ApplyInfix(token, result, right);
+        if (IsAssignmentToken(token))
+            return ApplyAssignment(cursor, token, result, right);
+        return token == TokenOpenSquare && ApplyIndex(result, right);
+    }
+}
+
+struct HeldStack {
+    static constexpr bool TakesTypes = false;
+    static constexpr bool AlwaysRuns = true;
+    HeldItem Items[HeldCapacity];
+    int Count = 0;
+
+    Operand *NewValue() {
+        HeldItem &item = Items[Count++];
+        item.Order = OrderNone;
+        return &item.Value;
+    }
+    Operand *TopValue() { return &Items[Count - 1].Value; }
+    bool Full() const { return Count >= HeldCapacity; }
+
+    // The operator at index applied (apply: not inside a skipped right operand, where it gives the
+    // placeholder 0): the result in the place of its lowest entry. False, nothing changed, where
+    // the appliers decline.
+    bool ApplyAt(ParserCursor *cursor, int index, bool apply) {
+        HeldItem *op = &Items[index];
+        if (apply && op->Order == OrderInfix && IsChainOperator(op->Token)) {  // the commonest: in place
+            Operand *left = &Items[index - 1].Value;
+            if (!ApplyInfix(op->Token, left, &Items[index + 1].Value))
+                return false;
+            Count = index;
+            return true;
+        }
+        int lowest = op->Order == OrderPrefix ? index : index - 1;
+        Operand result = op->Order == OrderPrefix ? Items[index + 1].Value : Items[index - 1].Value;
+        if (!apply)
+            SetInt(&result, 0);
+        else if (!ApplyOperator(cursor, op, &result, op->Order == OrderInfix ? &Items[index + 1].Value : nullptr))
+            return false;
+        Items[lowest].Value = result;
+        Items[lowest].Order = OrderNone;
+        Count = lowest + 1;
+        return true;
+    }
+
+    // Applies the pending operators of targetLevel and above, newest first, as the cell stack's
+    // collapse does; false where an operator is not applied here (those before it are). Most
+    // calls find nothing to apply: that is decided in line.
+    bool Collapse(ParserCursor *cursor, int targetLevel, int *ignoreLevel) {
+        if (Count < 2)
+            return true;
+        const HeldItem &top = Items[Count - 1];
+        const HeldItem &below = Items[Count - 2];
+        if (top.Order == OrderNone ? below.Order != OrderNone && below.Level < targetLevel
+                                   : top.Order != OrderPostfix)
+            return true;
+        return CollapseFrom(cursor, targetLevel, ignoreLevel);
+    }
+
+    [[gnu::noinline]] bool CollapseFrom(ParserCursor *cursor, int targetLevel, int *ignoreLevel) {
+        while (Count >= 2) {
+            int index = Items[Count - 1].Order != OrderNone ? Count - 1 : Count - 2;
+            const HeldItem &op = Items[index];
+            if (op.Order == OrderNone)
+                return false;  // two values: the cell stack's check reports it
+            int found = op.Level;
+            if (found < targetLevel || (index == Count - 1 && op.Order != OrderPostfix))
+                return true;
+            bool apply = op.Order == OrderInfix ? found <= *ignoreLevel : found < *ignoreLevel;
+            if (!ApplyAt(cursor, index, apply))
+                return false;
+            if (found <= *ignoreLevel)
+                *ignoreLevel = UnsetIgnoreLevel;
+        }
+        return true;
+    }
+
+    void PushOperator(ParserCursor *at, OperatorOrder order, TokenCode token, int level) {
+        HeldItem &item = Items[Count++];
+        item.Token = token;
+        item.Order = order;
+        item.Level = static_cast<uint16_t>(level);
+        item.Column = at->Column;
+        item.Line = at->Line;
+    }
+
+    bool PushLiteral(ParserCursor *, TokenCode token, const unsigned char *bytes) {
+        Operand *operand = NewValue();
+        switch (token) {
+        case TokenIntegerLiteral: SetInt(operand, LoadInt(bytes)); break;
+        case TokenCharLiteral:
+            SetComputed(operand, &CharType);
+            operand->Bytes[0] = bytes[0];
+            break;
+        case TokenStringLiteral: SetPointer(operand, CharPointerType, LoadPointer(bytes)); break;
+#ifndef TARVO_INTEGER_ONLY
+        case TokenFloatLiteral: SetDouble(operand, LoadValue<double>(bytes)); break;
+#endif
+        default: Count--; return false;
+        }
+        operand->From = Origin::Literal;
+        return true;
+    }
+
+    void PushPlaceholder(ParserCursor *) { SetInt(NewValue(), 0); }
+
+    // A call made as the cell stack makes it, its result held by value: a function's whose
+    // result type is held, or a macro's; any other is refused before its '(' is read.
+    bool PushCall(ParserCursor *cursor, SharedString name, bool evaluate) {
+        ValueCell *callee = nullptr;
+        if (evaluate) {
+            callee = VisibleValue(name);
+            if (callee == nullptr || (callee->Type->Kind != KindFunction && callee->Type->Kind != KindMacro) ||
+                (callee->Type->Kind == KindFunction && !HoldsResultOf(FunctionInfoOf(callee)->ResultType)))
+                return false;
+        }
+        unsigned char *mark = Pool.HeapStackTop;
+        ExprStackNode *top = nullptr;
+        if (evaluate) {
+            HostStackCheck(cursor);
+            GetToken(cursor, nullptr, true);
+            CallValue(cursor, &top, name, callee);
+        } else {
+            CallFunction(cursor, &top, name, false);
+        }
+        ValueCell *value = top->Value;
+        Operand *operand = NewValue();
+        SetComputed(operand, value->Type);
+        std::memcpy(operand->Bytes, value->Data, static_cast<size_t>(value->Type->Size));
+        operand->From = Origin::Result;
+        ReleaseStackFrom(mark);
+        return true;
+    }
+
+    bool PushName(ParserCursor *, SharedString name, ValueCell *known) {
+        ValueCell *variable = known != nullptr ? known : VisibleValue(name);
+        if (variable == nullptr)
+            return false;
+        switch (variable->Type->Kind) {
+        case KindMacro: {
+            Operand value;
+            if (!SetMacroValue(&value, variable))
+                return false;
+            *NewValue() = value;
+            return true;
+        }
+        case KindVoid:
+        case KindFunction:
+        case KindGotoLabel:
+        case KindTypeName: return false;
+        default: SetVariable(NewValue(), variable); return true;
+        }
+    }
+
+    bool ReadMemberAccess(ParserCursor *cursor, TokenCode token, bool run) {
+        const unsigned char *bytes;
+        if (ReadToken(cursor, &bytes, true) != TokenIdentifier)
+            return false;
+        if (!run)
+            return true;
+        Operand member = *TopValue();
+        if (!ApplyMember(&member, token, NameInToken(bytes)))
+            return false;
+        *TopValue() = member;
+        return true;
+    }
+
+    bool TopIsSizeof() const { return false; }  // sizeof is the cell stack's
+
+    void DecideShortCircuit(TokenCode token, int level, int *ignoreLevel) {
+        Operand *left = TopValue();
+        if (!IsIntClass(*left) && !IsDouble(*left))
+            return;
+        bool decided = (token == TokenLogicalOr) == (IntOf(left) != 0);
+        if (decided && level < *ignoreLevel)
+            *ignoreLevel = level;
+    }
+};
+
+using HeldReader = ExpressionReader<HeldStack>;
+
+// The cell stack's reader from where the held one stands: the held entries pushed as the cell
+// stack would hold them, then read on to the end.
+[[gnu::noinline]] bool HandOver(HeldReader *reader, unsigned char *stackAtEntry, ValueCell **result) {
+    ParserCursor *cursor = reader->Cursor;
+    ExprStackNode *top = nullptr;
+    for (int i = 0; i < reader->Items.Count; i++) {
+        HeldItem &item = reader->Items.Items[i];
+        if (item.Order == OrderNone) {
+            PushResult(cursor, &item.Value, &top);
+            continue;
+        }
+        ParserCursor at;
+        CursorCopy(&at, cursor);
+        at.Line = item.Line;
+        at.Column = item.Column;
+        ExpressionStackPushOperator(&at, &top, item.Order, item.Token, item.Level);
+    }
+    return ExpressionContinueFrom(cursor, *reader, top, stackAtEntry, result);
+}
+
+// Reads the expression's tokens to its end; false where it hands over, the cursor back before
+// the token it refused. The state needs no restoring: before a refusal a token step changes
+// only LocalLevel, which the cell stack sets again for that token before it uses it, and the
+// sizeof flags, which a held stack never sets.
+bool ReadHeldTokens(HeldReader *reader) {
+    ParserCursor *cursor = reader->Cursor;
+    for (;;) {
+        if (reader->Items.Full())
+            return false;
+        CursorPlace before = CursorPlaceOf(cursor);
+        TokenStep step = ReadExpressionToken(reader, before);
+        if (step == TokenStep::Read)
+            continue;
+        if (step == TokenStep::Ended)
+            return true;
+        CursorReturnTo(cursor, before);
+        return false;
+    }
+}
+
+// The end of the expression, held: its one value; false where the cell stack is to finish it
+// (an open bracket, an operator not applied here, no value or more than one).
+bool FinishHeld(HeldReader *reader) {
+    HeldStack &stack = reader->Items;
+    return reader->BracketLevel == 0 && stack.Collapse(reader->Cursor, 0, &reader->IgnoreLevel) &&
+           stack.Count == 1 && stack.Items[0].Order == OrderNone && reader->Cursor->CurrentMode == ModeExecute;
+}
+
+// A result read by the cell stack, given for the use.
+ShortcutResult GiveCell(ParserCursor *cursor, bool read, ValueCell *value, ShortcutUse use, ValueCell **result) {
+    if (!read)
+        return ShortcutDeclined;
+    if (use == ShortcutUse::Effect) {
+        if (cursor->CurrentMode == ModeExecute)
+            ValuePop(cursor, value);
+        return ShortcutDone;
+    }
+    *result = value;
+    return ShortcutCell;
+}
+
+}  // namespace
+
+ShortcutResult ReadHeldExpression(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
+                                  ValueCell **result, int32_t *number) {
+    HostStackCheck(cursor);
+    HeldReader reader;  // not value-initialised: the array's entries are written as they are pushed
+    reader.Cursor = cursor;
+    reader.RunningMode = true;
+    unsigned char *stackAtEntry = Pool.HeapStackTop;
+    ValueCell *cell = nullptr;
+    if (name != nullptr && ReadIdentifier(&reader, name, variable) == TokenStep::HandOver) {
+        bool read = ExpressionReadGeneral(cursor, name, variable, &cell);
+        return GiveCell(cursor, read, cell, use, result);
+    }
+    if (!ReadHeldTokens(&reader) || !FinishHeld(&reader)) {
+        bool read = HandOver(&reader, stackAtEntry, &cell);
+        return GiveCell(cursor, read, cell, use, result);
+    }
+    Operand *value = &reader.Items.Items[0].Value;
+    if (use == ShortcutUse::Effect)
+        return ShortcutDone;
+    if ((use == ShortcutUse::Number && (IsIntClass(*value) || IsDouble(*value))) ||
+        (use == ShortcutUse::Integer && IsIntClass(*value))) {
+        *number = IntOf(value);
+        return ShortcutNumber;
+    }
+    // What the cell stack leaves: the result cell on the stack, without its node.
+    ExprStackNode *top = nullptr;
+    PushResult(cursor, value, &top);
+    *result = top->Value;
+    StackPop(top, sizeof(ExprStackNode));
+    return ShortcutCell;
+}
