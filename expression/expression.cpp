@@ -348,20 +348,18 @@ void ExpressionRunAfterName(ParserCursor *cursor, SharedString name, ValueCell *
 
 namespace {
 
-// An int argument, result or condition that begins with a call (return f(n - 1) + f(n - 2))
-// goes to the call forms at once. Out of line, reached by a jump: the entries below stay small.
+// An int argument, result or condition that the simple chains did not read: one that begins
+// with a call (return f(n - 1) + f(n - 2)) goes to the call form at once, any other to the held
+// reader. Out of line, reached by a jump: the entries below stay small.
 [[gnu::noinline]] ShortcutResult ReadNumberShortcut(ParserCursor *cursor, ShortcutUse use, ValueCell **result,
                                                     int32_t *number) {
     if (BeginsWithCall(cursor->Pos))
-        return ReadHeldExpression(cursor, nullptr, nullptr, use, result, number);
-    return ReadExpressionShortcut(cursor, nullptr, nullptr, use, result, number);
+        return ReadNumberCallShortcut(cursor, use, result, number);
+    return ReadHeldExpression(cursor, nullptr, nullptr, use, result, number);
 }
 
 }  // namespace
 
-// Where the simple chains declined in line, the whole shortcut tries them again before its
-// other forms: an entry that skipped them measured slower, through what it did to the compiler's
-// inlining.
 bool ExpressionParseToIntegerOtherwise(ParserCursor *cursor, ValueCell **result, int32_t *number, bool *isNumber) {
     *isNumber = false;
     if (ShortcutApplies(cursor)) {

@@ -25,6 +25,25 @@
 
 using namespace shortcut;
 
+bool HoldsResultOf(TypeDesc *type) {
+#ifndef TARVO_INTEGER_ONLY
+    if (type->Kind == KindDouble)
+        return true;
+#endif
+    return IsIntegerKind(type->Kind) || type->Kind == KindPointer;
+}
+
+void HoldCallResult(Operand *operand, const ValueCell *value) {
+    SetComputed(operand, value->Type);
+    switch (value->Type->Size) {  // one fixed-width move each
+    case 1: std::memcpy(operand->Bytes, value->Data, 1); break;
+    case 2: std::memcpy(operand->Bytes, value->Data, 2); break;
+    case 4: std::memcpy(operand->Bytes, value->Data, 4); break;
+    default: std::memcpy(operand->Bytes, value->Data, 8); break;
+    }
+    operand->From = Origin::Result;
+}
+
 namespace {
 
 // Deeper stacks go on as cells.
@@ -41,17 +60,9 @@ struct HeldItem {
     decltype(ParserCursor::Line) Line;
 };
 
-// A call's result type that the stack holds by value.
-bool HoldsResultOf(TypeDesc *type) {
-#ifndef TARVO_INTEGER_ONLY
-    if (type->Kind == KindDouble)
-        return true;
-#endif
-    return IsIntegerKind(type->Kind) || type->Kind == KindPointer;
-}
 
-// The operator at op applied to the operand or operands beside it into *result (a copy of the
-// lowest); false where the appliers decline.
+// The operator at op applied to the operand or operands beside it, the result written over the
+// lowest (the prefix operator's own operand); false where the appliers decline.
 bool ApplyOperator(ParserCursor *cursor, const HeldItem *op, Operand *result, Operand *right) {
     TokenCode token = op->Token;
     switch (op->Order) {
@@ -89,25 +100,22 @@ struct HeldStack {
 
     // The operator at index applied (apply: not inside a skipped right operand, where it gives the
     // placeholder 0): the result in the place of its lowest entry. False, nothing changed, where
-    // the appliers decline.
+    // the appliers decline (they write their operand only once they cannot).
     bool ApplyAt(ParserCursor *cursor, int index, bool apply) {
         HeldItem *op = &Items[index];
-        if (apply && op->Order == OrderInfix && IsChainOperator(op->Token)) {  // the commonest: in place
-            Operand *left = &Items[index - 1].Value;
-            if (!ApplyInfix(op->Token, left, &Items[index + 1].Value))
-                return false;
-            Count = index;
-            return true;
-        }
-        int lowest = op->Order == OrderPrefix ? index : index - 1;
-        Operand result = op->Order == OrderPrefix ? Items[index + 1].Value : Items[index - 1].Value;
+        bool prefix = op->Order == OrderPrefix;
+        Operand *operand = prefix ? &Items[index + 1].Value : &Items[index - 1].Value;
         if (!apply)
-            SetInt(&result, 0);
-        else if (!ApplyOperator(cursor, op, &result, op->Order == OrderInfix ? &Items[index + 1].Value : nullptr))
+            SetInt(operand, 0);
+        else if (!ApplyOperator(cursor, op, operand, op->Order == OrderInfix ? &Items[index + 1].Value : nullptr))
             return false;
-        Items[lowest].Value = result;
-        Items[lowest].Order = OrderNone;
-        Count = lowest + 1;
+        if (prefix) {
+            Items[index].Value = *operand;
+            Items[index].Order = OrderNone;
+            Count = index + 1;
+        } else {
+            Count = index;
+        }
         return true;
     }
 
@@ -191,11 +199,7 @@ struct HeldStack {
         } else {
             CallFunction(cursor, &top, name, false);
         }
-        ValueCell *value = top->Value;
-        Operand *operand = NewValue();
-        SetComputed(operand, value->Type);
-        std::memcpy(operand->Bytes, value->Data, static_cast<size_t>(value->Type->Size));
-        operand->From = Origin::Result;
+        HoldCallResult(NewValue(), top->Value);
         ReleaseStackFrom(mark);
         return true;
     }
@@ -310,23 +314,18 @@ ShortcutResult GiveCell(ParserCursor *cursor, bool read, ValueCell *value, Short
 
 }  // namespace
 
-ShortcutResult ReadHeldExpression(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
-                                  ValueCell **result, int32_t *number) {
-    HostStackCheck(cursor);
-    HeldReader reader;  // not value-initialised: the array's entries are written as they are pushed
-    reader.Cursor = cursor;
-    reader.RunningMode = true;
-    unsigned char *stackAtEntry = Pool.HeapStackTop;
-    ValueCell *cell = nullptr;
-    if (name != nullptr && ReadIdentifier(&reader, name, variable) == TokenStep::HandOver) {
-        bool read = ExpressionReadGeneral(cursor, name, variable, &cell);
+namespace {
+
+// The held reader's reading from where reader stands to the end, its result for the use.
+ShortcutResult ReadOn(HeldReader *reader, unsigned char *stackAtEntry, ShortcutUse use, ValueCell **result,
+                      int32_t *number) {
+    ParserCursor *cursor = reader->Cursor;
+    if (!ReadHeldTokens(reader) || !FinishHeld(reader)) {
+        ValueCell *cell = nullptr;
+        bool read = HandOver(reader, stackAtEntry, &cell);
         return GiveCell(cursor, read, cell, use, result);
     }
-    if (!ReadHeldTokens(&reader) || !FinishHeld(&reader)) {
-        bool read = HandOver(&reader, stackAtEntry, &cell);
-        return GiveCell(cursor, read, cell, use, result);
-    }
-    Operand *value = &reader.Items.Items[0].Value;
+    Operand *value = &reader->Items.Items[0].Value;
     if (use == ShortcutUse::Effect)
         return ShortcutDone;
     if ((use == ShortcutUse::Number && (IsIntClass(*value) || IsDouble(*value))) ||
@@ -340,4 +339,45 @@ ShortcutResult ReadHeldExpression(ParserCursor *cursor, SharedString name, Value
     *result = top->Value;
     StackPop(top, sizeof(ExprStackNode));
     return ShortcutCell;
+}
+
+void StartReader(HeldReader *reader, ParserCursor *cursor) {
+    reader->Cursor = cursor;
+    reader->RunningMode = true;
+}
+
+}  // namespace
+
+ShortcutResult ReadHeldExpression(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
+                                  ValueCell **result, int32_t *number) {
+    HostStackCheck(cursor);
+    HeldReader reader;  // not value-initialised: the array's entries are written as they are pushed
+    StartReader(&reader, cursor);
+    unsigned char *stackAtEntry = Pool.HeapStackTop;
+    if (name != nullptr && ReadIdentifier(&reader, name, variable) == TokenStep::HandOver) {
+        ValueCell *cell = nullptr;
+        bool read = ExpressionReadGeneral(cursor, name, variable, &cell);
+        return GiveCell(cursor, read, cell, use, result);
+    }
+    return ReadOn(&reader, stackAtEntry, use, result, number);
+}
+
+ShortcutResult ReadHeldExpressionAfter(ParserCursor *cursor, const HeldStart &start, ShortcutUse use,
+                                       ValueCell **result, int32_t *number) {
+    HeldReader reader;
+    StartReader(&reader, cursor);
+    HeldStack &stack = reader.Items;
+    *stack.NewValue() = start.Operands[0];
+    if (start.Operator != TokenNone) {
+        reader.LocalLevel = InfixLevelOf(start.Operator);
+        ParserCursor at;
+        CursorCopy(&at, cursor);
+        at.Line = start.OperatorLine;
+        at.Column = start.OperatorColumn;
+        stack.PushOperator(&at, OrderInfix, start.Operator, reader.LocalLevel);
+    }
+    if (start.OperandCount > 1)
+        *stack.NewValue() = start.Operands[1];
+    reader.PrefixExpected = stack.Items[stack.Count - 1].Order != OrderNone;
+    return ReadOn(&reader, Pool.HeapStackTop, use, result, number);
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include "core/shared_strings.h"
 #include "expression/shortcut.h"
+#include "expression/shortcut_values.h"
+#include "lexer/token_stream.h"
 
 struct ParserCursor;
 struct ValueCell;
@@ -13,3 +15,23 @@ struct ValueCell;
 // nothing read.
 ShortcutResult ReadHeldExpression(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
                                   ValueCell **result, int32_t *number);
+
+// A call's result type that the held stack holds by value: an int kind, double or pointer.
+bool HoldsResultOf(TypeDesc *type);
+// The result of such a call, held by value with its own type.
+void HoldCallResult(shortcut::Operand *operand, const ValueCell *value);
+
+// The start of an expression that another reader has read and hands on: one or two operands as
+// the held stack holds them with the infix operator between them, or after the one, where it
+// was read (Operator TokenNone where not), with the place of its token; the cursor behind them.
+struct HeldStart {
+    shortcut::Operand Operands[2];
+    int OperandCount;
+    TokenCode Operator;
+    decltype(ParserCursor::Line) OperatorLine;
+    uint8_t OperatorColumn;
+};
+
+// ReadHeldExpression going on from such a start, outside brackets.
+ShortcutResult ReadHeldExpressionAfter(ParserCursor *cursor, const HeldStart &start, ShortcutUse use,
+                                       ValueCell **result, int32_t *number);

@@ -1,4 +1,4 @@
-// The call forms of the expression shortcut (shortcut_calls.cpp).
+// The commonest expression that begins with a call where an int is wanted (shortcut_calls.cpp).
 #pragma once
 #include <cstdint>
 #include "core/shared_strings.h"
@@ -9,15 +9,9 @@
 struct ParserCursor;
 struct ValueCell;
 
-// The expression at the cursor (name: its first token, already read, with its visible value
-// given; or null) where it begins as one of the call forms: its result for the use, as
-// ReadExpressionShortcut gives it; ShortcutDeclined, nothing done, where it is not one before
-// its first call. The calls are made as they are read, each once: whatever follows a call that
-// is not of these forms is read on by the general reader from there.
-ShortcutResult ReadCallShortcut(ParserCursor *cursor, SharedString name, ValueCell *given, ShortcutUse use,
-                                ValueCell **result, int32_t *number);
-// ReadCallShortcut without a name read, for a use that reads the expression as an int
-// (ShortcutUse::Number or Integer).
+// The expression at the cursor, for a use that reads it as an int (ShortcutUse::Number or
+// Integer), where it begins with a call (BeginsWithCall): its result for the use, as
+// ReadExpressionShortcut gives it.
 ShortcutResult ReadNumberCallShortcut(ParserCursor *cursor, ShortcutUse use, ValueCell **result, int32_t *number);
 // An expression whose first token after its line ends is a name with its '(' right behind it:
 // the simple forms stop at that call at once, and the call forms are what reads it.
