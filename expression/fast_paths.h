@@ -1,6 +1,7 @@
 // Whether the expression reader's fast paths are built: the shortcut readers, the collapse's
-// in-line arithmetic and the calls' prepared layouts. The reference build (CMake option
-// TARVO_REFERENCE, preset "reference", target tarvo-reference) compiles them out at their
+// in-line arithmetic, the calls' prepared layouts and same-type argument copies, the case labels
+// read without the reader. The reference build (CMake option TARVO_REFERENCE, preset
+// "reference", targets tarvo-reference and tarvo-int-reference) compiles them out at their
 // entries, so that the general reader reads every expression; the reference preset's suite and
 // tests/differential hold both to the same results.
 #pragma once

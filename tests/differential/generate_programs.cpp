@@ -3,7 +3,8 @@
 // SEED + n, so that a run is repeatable: int, char, short, unsigned, double, pointer, array and
 // struct arithmetic with every operator in mixed precedences and bracketings, assignments and
 // compound assignments inside expressions, ?:, && and || with side effects, calls in every
-// operand position (recursive ones too), loops, if chains, switches and printf of the results.
+// operand position (recursive ones too), loops, if chains, switches, statements at file level
+// and printf of the results.
 // Every fifth program, named error_N.c, has one faulty statement (an undefined name, a type
 // error, an access out of bounds, a division by zero, a syntax error...) somewhere in an
 // expression, so that reports and carets are compared too; the others, valid_N.c, run to their
@@ -447,7 +448,15 @@ private:
             Line("return " + Int(Depth()) + ";");
             Text += "}\n";
         }
-        Current.Callable = helpers;
+        // Statements at file level run as they are read, before main.
+        Current = Scope{{"g1", "g2", "gc"}, {}, {}, false, helpers, false};
+        if (Doubles())
+            Current.DoublePlaces = {"gd"};
+        Indent = 0;
+        for (int i = Rng.Below(3); i > 0; i--) {
+            CallsLeft = 2;
+            Statement(0);
+        }
     }
 
     // The error term of a faulty program, and a statement for the kinds that are statements.
