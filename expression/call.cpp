@@ -18,6 +18,7 @@
 #include "core/report.h"
 #include "driver/run_budget.h"
 #include "expression/expression.h"
+#include "expression/fast_paths.h"
 #include "expression/values.h"
 #include "parser/declarations.h"
 #include "parser/parser.h"
@@ -67,7 +68,7 @@ void CopyScalar(unsigned char *to, const unsigned char *from, int size) {
 [[gnu::always_inline]] inline void ConvertInto(ParserCursor *cursor, ValueCell *destination, ValueCell *value,
                                                SharedString functionName, int argumentNumber) {
     TypeDesc *type = destination->Type;
-    if (value->Type == type && CopiesAsBytes(type->Kind)) {
+    if (FastPathsBuilt && value->Type == type && CopiesAsBytes(type->Kind)) {
         CopyScalar(destination->Data, value->Data, type->Size);
         return;
     }
@@ -348,7 +349,7 @@ void CallValue(ParserCursor *cursor, ExprStackNode **top, SharedString name, Val
     FunctionInfo *info = FunctionInfoOf(callee);
     CallArguments call{name, nullptr, ParameterTypesOf(info), info->ParameterCount, info->IsVariadic != 0,
                        info->IntegerSlots};
-    OpenedCall opened = info->ShadowFits
+    OpenedCall opened = FastPathsBuilt && info->ShadowFits
                             ? OpenCall<true>(cursor, top, info->ResultType, call.SlotTypes, info->Layout)
                             : OpenCallWorkedOut(cursor, top, info);
     ValueCell *result = opened.Result;

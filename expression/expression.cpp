@@ -212,13 +212,13 @@ void ApplyOperatorNode(ParserCursor *cursor, ExprStackNode **top, ExprStackNode 
     OperandsOf operands = TakeOperands(*top, op);
     *top = operands.Below;
     int32_t value = 0;
-    if (!apply || IntegerFastPath(cursor, op, operands, &value)) {
+    if (!apply || (FastPathsBuilt && IntegerFastPath(cursor, op, operands, &value))) {
         ReleaseStackFrom(operands.Base);
         PushIntResult(cursor, top, value);
         return;
     }
 #ifndef TARVO_INTEGER_ONLY
-    if (DoubleFastPath(cursor, top, op, operands))
+    if (FastPathsBuilt && DoubleFastPath(cursor, top, op, operands))
         return;
 #endif
     ParserCursor at = CursorAtOperator(cursor, op);

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include "core/shared_strings.h"
+#include "expression/fast_paths.h"
 #include "expression/operator_table.h"
 #include "expression/shortcut_calls.h"
 #include "expression/shortcut_pairs.h"
@@ -35,9 +36,9 @@ bool ExpressionParseAfterName(ParserCursor *cursor, SharedString name, ValueCell
 // for its effects, nothing left on the stack.
 void ExpressionRunAfterName(ParserCursor *cursor, SharedString name, ValueCell *variable);
 // Where the expression shortcut may read: execution mode, outside interactive input and inactive
-// sections (ReadsSlowly says both in one byte).
+// sections (ReadsSlowly says both in one byte); never in the reference build.
 inline bool ShortcutApplies(const ParserCursor *cursor) {
-    return cursor->CurrentMode == ModeExecute && !cursor->ReadsSlowly;
+    return FastPathsBuilt && cursor->CurrentMode == ModeExecute && !cursor->ReadsSlowly;
 }
 // ParseIntegerExpression where the simple chains do not read the expression.
 int32_t ParseIntegerExpressionOtherwise(ParserCursor *cursor);

@@ -5,6 +5,7 @@
 #include "core/data_access.h"
 #include "core/report.h"
 #include "expression/expression.h"
+#include "expression/fast_paths.h"
 #include "lexer/label_stretch.h"
 #include "parser/parser.h"
 #include "parser/statement_forms.h"
@@ -72,8 +73,10 @@ struct SimpleLabel {
     return true;
 }
 
+// Where the simple labels may be read without the expression reader: tokens read as they stand
+// (not an interactive line, not in a conditional section); never in the reference build.
 bool ReadsAsItStands(const ParserCursor *cursor) {
-    return cursor->FileName != EmptyString && cursor->IfTakenDepth >= cursor->IfDepth;
+    return FastPathsBuilt && cursor->FileName != EmptyString && cursor->IfTakenDepth >= cursor->IfDepth;
 }
 
 // Moves the cursor behind a simple label's ':' from behind its case token at line.
