@@ -349,13 +349,13 @@ void ExpressionRunAfterName(ParserCursor *cursor, SharedString name, ValueCell *
 namespace {
 
 // An int argument, result or condition that the simple chains did not read: one that begins
-// with a call (return f(n - 1) + f(n - 2)) goes to the call form at once, any other to the held
-// reader. Out of line, reached by a jump: the entries below stay small.
+// with a call (return f(n - 1) + f(n - 2)) goes to the call form at once, any other to the
+// shortcut's other forms. Out of line, reached by a jump: the entries below stay small.
 [[gnu::noinline]] ShortcutResult ReadNumberShortcut(ParserCursor *cursor, ShortcutUse use, ValueCell **result,
                                                     int32_t *number) {
     if (BeginsWithCall(cursor->Pos))
         return ReadNumberCallShortcut(cursor, use, result, number);
-    return ReadHeldExpression(cursor, nullptr, nullptr, use, result, number);
+    return ReadOtherShortcut(cursor, nullptr, nullptr, use, result, number);
 }
 
 }  // namespace

@@ -46,24 +46,9 @@ void HoldCallResult(Operand *operand, const ValueCell *value) {
 
 namespace {
 
-// Deeper stacks go on as cells.
-constexpr int HeldCapacity = 32;
-
-// One entry of the held stack: a value (Order OrderNone) or an operator with its level and the
-// place of its token, where its reports point.
-struct HeldItem {
-    Operand Value;
-    TokenCode Token;
-    OperatorOrder Order;
-    uint16_t Level;
-    uint8_t Column;
-    decltype(ParserCursor::Line) Line;
-};
-
-
 // The operator at op applied to the operand or operands beside it, the result written over the
 // lowest (the prefix operator's own operand); false where the appliers decline.
-bool ApplyOperator(ParserCursor *cursor, const HeldItem *op, Operand *result, Operand *right) {
+bool ApplyOperator(ParserCursor *cursor, const HeldEntry *op, Operand *result, Operand *right) {
     TokenCode token = op->Token;
     switch (op->Order) {
     case OrderPrefix:
@@ -87,11 +72,11 @@ bool ApplyOperator(ParserCursor *cursor, const HeldItem *op, Operand *result, Op
 struct HeldStack {
     static constexpr bool TakesTypes = false;
     static constexpr bool AlwaysRuns = true;
-    HeldItem Items[HeldCapacity];
+    HeldEntry Items[HeldCapacity];
     int Count = 0;
 
     Operand *NewValue() {
-        HeldItem &item = Items[Count++];
+        HeldEntry &item = Items[Count++];
         item.Order = OrderNone;
         return &item.Value;
     }
@@ -102,7 +87,7 @@ struct HeldStack {
     // placeholder 0): the result in the place of its lowest entry. False, nothing changed, where
     // the appliers decline (they write their operand only once they cannot).
     bool ApplyAt(ParserCursor *cursor, int index, bool apply) {
-        HeldItem *op = &Items[index];
+        HeldEntry *op = &Items[index];
         bool prefix = op->Order == OrderPrefix;
         Operand *operand = prefix ? &Items[index + 1].Value : &Items[index - 1].Value;
         if (!apply)
@@ -125,8 +110,8 @@ struct HeldStack {
     bool Collapse(ParserCursor *cursor, int targetLevel, int *ignoreLevel) {
         if (Count < 2)
             return true;
-        const HeldItem &top = Items[Count - 1];
-        const HeldItem &below = Items[Count - 2];
+        const HeldEntry &top = Items[Count - 1];
+        const HeldEntry &below = Items[Count - 2];
         if (top.Order == OrderNone ? below.Order != OrderNone && below.Level < targetLevel
                                    : top.Order != OrderPostfix)
             return true;
@@ -136,7 +121,7 @@ struct HeldStack {
     [[gnu::noinline]] bool CollapseFrom(ParserCursor *cursor, int targetLevel, int *ignoreLevel) {
         while (Count >= 2) {
             int index = Items[Count - 1].Order != OrderNone ? Count - 1 : Count - 2;
-            const HeldItem &op = Items[index];
+            const HeldEntry &op = Items[index];
             if (op.Order == OrderNone)
                 return false;  // two values: the cell stack's check reports it
             int found = op.Level;
@@ -152,7 +137,7 @@ struct HeldStack {
     }
 
     void PushOperator(ParserCursor *at, OperatorOrder order, TokenCode token, int level) {
-        HeldItem &item = Items[Count++];
+        HeldEntry &item = Items[Count++];
         item.Token = token;
         item.Order = order;
         item.Level = static_cast<uint16_t>(level);
@@ -257,7 +242,7 @@ using HeldReader = ExpressionReader<HeldStack>;
     ParserCursor *cursor = reader->Cursor;
     ExprStackNode *top = nullptr;
     for (int i = 0; i < reader->Items.Count; i++) {
-        HeldItem &item = reader->Items.Items[i];
+        HeldEntry &item = reader->Items.Items[i];
         if (item.Order == OrderNone) {
             PushResult(cursor, &item.Value, &top);
             continue;
@@ -367,17 +352,15 @@ ShortcutResult ReadHeldExpressionAfter(ParserCursor *cursor, const HeldStart &st
     HeldReader reader;
     StartReader(&reader, cursor);
     HeldStack &stack = reader.Items;
-    *stack.NewValue() = start.Operands[0];
-    if (start.Operator != TokenNone) {
-        reader.LocalLevel = InfixLevelOf(start.Operator);
-        ParserCursor at;
-        CursorCopy(&at, cursor);
-        at.Line = start.OperatorLine;
-        at.Column = start.OperatorColumn;
-        stack.PushOperator(&at, OrderInfix, start.Operator, reader.LocalLevel);
+    for (int i = 0; i < start.Count; i++)
+        stack.Items[i] = start.Entries[i];
+    stack.Count = start.Count;
+    if (start.Count > 0) {
+        const HeldEntry &last = start.Entries[start.Count - 1];
+        reader.PrefixExpected = last.Order != OrderNone;
+        if (reader.PrefixExpected)
+            reader.LocalLevel = last.Level;
     }
-    if (start.OperandCount > 1)
-        *stack.NewValue() = start.Operands[1];
-    reader.PrefixExpected = stack.Items[stack.Count - 1].Order != OrderNone;
+    reader.BracketLevel = start.BracketLevel;
     return ReadOn(&reader, Pool.HeapStackTop, use, result, number);
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include "core/shared_strings.h"
+#include "expression/expression.h"
 #include "expression/shortcut.h"
 #include "expression/shortcut_values.h"
 #include "lexer/token_stream.h"
@@ -21,17 +22,43 @@ bool HoldsResultOf(TypeDesc *type);
 // The result of such a call, held by value with its own type.
 void HoldCallResult(shortcut::Operand *operand, const ValueCell *value);
 
-// The start of an expression that another reader has read and hands on: one or two operands as
-// the held stack holds them with the infix operator between them, or after the one, where it
-// was read (Operator TokenNone where not), with the place of its token; the cursor behind them.
-struct HeldStart {
-    shortcut::Operand Operands[2];
-    int OperandCount;
-    TokenCode Operator;
-    decltype(ParserCursor::Line) OperatorLine;
-    uint8_t OperatorColumn;
+// The held stack's entries: a value (Order OrderNone) or an operator with its level (table level
+// plus the bracket level) and the place of its token, where its reports point.
+struct HeldEntry {
+    shortcut::Operand Value;
+    TokenCode Token;
+    OperatorOrder Order;
+    uint16_t Level;
+    uint8_t Column;
+    decltype(ParserCursor::Line) Line;
 };
 
-// ReadHeldExpression going on from such a start, outside brackets.
+// Deeper stacks go on as cells.
+constexpr int HeldCapacity = 16;
+
+// The start of an expression that another reader has read and hands on, the cursor behind it:
+// its entries as the held stack holds them, bottom first, and the brackets open (the bracket
+// level); an operand comes next where there is none or the last is an operator.
+struct HeldStart {
+    HeldEntry Entries[HeldCapacity];
+    int Count = 0;
+    int BracketLevel = 0;
+
+    void PushValue(const shortcut::Operand &value) {
+        Entries[Count].Value = value;
+        Entries[Count++].Order = OrderNone;
+    }
+    void PushOperator(TokenCode token, OperatorOrder order, int level, decltype(ParserCursor::Line) line,
+                      uint8_t column) {
+        HeldEntry &entry = Entries[Count++];
+        entry.Token = token;
+        entry.Order = order;
+        entry.Level = static_cast<uint16_t>(level);
+        entry.Line = line;
+        entry.Column = column;
+    }
+};
+
+// ReadHeldExpression going on from such a start.
 ShortcutResult ReadHeldExpressionAfter(ParserCursor *cursor, const HeldStart &start, ShortcutUse use,
                                        ValueCell **result, int32_t *number);

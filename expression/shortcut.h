@@ -28,3 +28,7 @@ enum ShortcutResult : uint8_t {
 // other value comes as a cell.
 ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
                                       ValueCell **result, int32_t *number);
+// ReadExpressionShortcut without its forms of their own: for an expression that the simple forms
+// have declined already.
+ShortcutResult ReadOtherShortcut(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
+                                 ValueCell **result, int32_t *number);

@@ -98,10 +98,27 @@ struct CallSite {
     return true;
 }
 
-// What has been read goes on in the held reader, the cursor moved behind it.
-[[gnu::noinline]] ShortcutResult GoOn(ParserCursor *cursor, const TokenScan &scan, const HeldStart &start,
+// What the pair reader has read: its first operand, the operator after it and the second
+// operand where they were read (Token TokenNone, right null where not).
+struct PairRead {
+    const Operand *Left;
+    TokenCode Token;
+    decltype(ParserCursor::Line) Line;
+    uint8_t Column;
+    const Operand *Right;
+};
+
+// What has been read goes on in the held reader, the cursor moved behind it. Out of line: the
+// held stack's start stays off the commonest path's frame.
+[[gnu::noinline]] ShortcutResult GoOn(ParserCursor *cursor, const TokenScan &scan, const PairRead &read,
                                       ShortcutUse use, ValueCell **result, int32_t *number) {
     MoveCursorTo(cursor, scan);
+    HeldStart start;
+    start.PushValue(*read.Left);
+    if (read.Token != TokenNone)
+        start.PushOperator(read.Token, OrderInfix, InfixLevelOf(read.Token), read.Line, read.Column);
+    if (read.Right != nullptr)
+        start.PushValue(*read.Right);
     return ReadHeldExpressionAfter(cursor, start, use, result, number);
 }
 
@@ -116,38 +133,35 @@ TokenScan ScanAt(const ParserCursor *cursor) { return TokenScan{cursor->Pos, cur
     CallSite site;
     if (!FindIntCall(PassLineEndsAt(cursor->Pos, &line), line, &site))
         return ReadHeldExpression(cursor, nullptr, nullptr, use, result, number);
-    HeldStart start;
-    start.OperandCount = 1;
-    start.Operator = TokenNone;
-    MakeCall(cursor, site, &start.Operands[0]);
+    Operand left;
+    MakeCall(cursor, site, &left);
     // The code itself: no token read out of line ends an expression or only computes.
     auto opLine = cursor->Line;
     unsigned char *at = PassLineEndsAt(cursor->Pos, &opLine);
     auto token = static_cast<TokenCode>(at[0]);
     if (EndsExpression(token)) {  // a lone call
-        *number = IntOf(&start.Operands[0]);
+        *number = IntOf(&left);
         return ShortcutNumber;
     }
     if (!IsPairOperator(token))
-        return GoOn(cursor, ScanAt(cursor), start, use, result, number);
-    start.Operator = token;
-    start.OperatorLine = opLine;
-    start.OperatorColumn = at[1];
+        return GoOn(cursor, ScanAt(cursor), PairRead{&left, TokenNone, 0, 0, nullptr}, use, result, number);
+    PairRead read{&left, token, opLine, at[1], nullptr};
     TokenScan scan{at + TokenWidthOfOrdinary(token), opLine, at[1]};
     line = opLine;
     unsigned char *pos = PassLineEndsAt(scan.Pos, &line);
-    Operand *right = &start.Operands[1];
+    Operand right;
     if (FindIntCall(pos, line, &site)) {
-        MakeCall(cursor, site, right);
+        MakeCall(cursor, site, &right);
         scan = ScanAt(cursor);
-    } else if (!ReadPlainOperand(&scan, pos, line, right)) {
-        return GoOn(cursor, scan, start, use, result, number);
+    } else if (!ReadPlainOperand(&scan, pos, line, &right)) {
+        return GoOn(cursor, scan, read, use, result, number);
     }
-    start.OperandCount = 2;
     int32_t value;
     if (!EndsExpression(static_cast<TokenCode>(PastLineEnds(scan.Pos)[0])) ||
-        !IntegerArithmetic(token, IntOf(&start.Operands[0]), IntOf(right), &value))
-        return GoOn(cursor, scan, start, use, result, number);
+        !IntegerArithmetic(token, IntOf(&left), IntOf(&right), &value)) {
+        read.Right = &right;
+        return GoOn(cursor, scan, read, use, result, number);
+    }
     MoveCursorTo(cursor, scan);
     *number = value;
     return ShortcutNumber;
