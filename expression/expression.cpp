@@ -173,6 +173,13 @@ void PushOperand(ExpressionReader *reader, ValueCell *literal) {
         PushIntResult(reader->Cursor, &reader->Top, 0);
 }
 
+// Whether a type name begins at the cursor: a type word, or qualifier words before a type.
+bool TypeBeginsAt(ParserCursor *cursor) {
+    const unsigned char *bytes;
+    TokenCode next = ReadToken(cursor, &bytes, false);
+    return IsTypeWordToken(next) || (next == TokenIdentifier && QualifiedTypeAt(cursor, bytes));
+}
+
 // An operator where a value is expected: a prefix operator, a bracket or a cast.
 void ReadPrefixOperator(ExpressionReader *reader, TokenCode token) {
     ParserCursor *cursor = reader->Cursor;
@@ -184,7 +191,7 @@ void ReadPrefixOperator(ExpressionReader *reader, TokenCode token) {
         Collapse(reader, reader->LocalLevel);
         PushOperator(reader, OrderPrefix, token);
         reader->SizeofRead = token == TokenSizeof;
-    } else if (IsTypeWordToken(GetToken(cursor, nullptr, false)) && !TopIsSizeof(reader)) {
+    } else if (TypeBeginsAt(cursor) && !TopIsSizeof(reader)) {
         ReadCast(reader);
     } else {
         OpenBracket(reader);
@@ -255,16 +262,34 @@ void PushMacroValue(ParserCursor *cursor, ExprStackNode **top, MacroInfo *macro)
     PushValueNode(cursor, top, value);
 }
 
+// A type name as a value, the operand of sizeof(type), from the cursor on.
+void ReadTypeName(ExpressionReader *reader) {
+    ParserCursor *cursor = reader->Cursor;
+    TypeDesc *type;
+    SharedString name;
+    ParseTypeAndName(cursor, &type, &name, nullptr);
+    if (reader->Running)
+        PushTypeValue(cursor, &reader->Top, type);
+    reader->ReadSomething = true;
+    reader->PrefixExpected = false;
+}
+
 // identifier: a variable, a macro without parameters, or a call: identifier "(" arguments ")"
-// `known` is the name's visible value when the caller has looked it up already, else null.
+// `known` is the name's visible value when the caller has looked it up already, else null. A
+// qualifier word that a type word or a typedef name follows begins a type name.
 void ReadIdentifier(ExpressionReader *reader, SharedString name, ValueCell *known) {
     ParserCursor *cursor = reader->Cursor;
     if (!reader->PrefixExpected)
         ErrorAtCursor(cursor, "identifier not expected here");
     bool evaluate = Evaluating(reader);
-    if (GetToken(cursor, nullptr, false) == TokenOpenParen) {
+    TokenCode next = GetToken(cursor, nullptr, false);
+    if (next == TokenOpenParen) {
         CallFunction(cursor, &reader->Top, name, evaluate);
         reader->ReadSomething = true;
+    } else if ((IsTypeWordToken(next) || next == TokenIdentifier) && IsQualifierName(name) &&
+               TypeAfterQualifiers(cursor) != TokenNone) {
+        ReadTypeName(reader);
+        return;
     } else if (!evaluate) {
         PushOperand(reader, nullptr);
     } else {
@@ -304,13 +329,7 @@ bool ReadExpressionToken(ExpressionReader *reader) {
         if (!reader->PrefixExpected)
             ErrorAtCursor(cursor, "type not expected here");
         CursorReturnTo(cursor, before);
-        TypeDesc *type;
-        SharedString name;
-        ParseTypeAndName(cursor, &type, &name, nullptr);
-        if (reader->Running)
-            PushTypeValue(cursor, &reader->Top, type);
-        reader->ReadSomething = true;
-        reader->PrefixExpected = false;
+        ReadTypeName(reader);
     } else {
         CursorReturnTo(cursor, before);
         return false;

@@ -28,7 +28,10 @@ TypeDesc *ReadBaseType(ParserCursor *cursor, int *isStatic, SharedString *typeNa
     *isStatic = 0;
     *typeName = EmptyString;
     ValueCell *value;
-    if (!ModeDefinesNames(cursor->CurrentMode) && GetToken(cursor, &value, false) == TokenIdentifier &&
+    bool definesNames = ModeDefinesNames(cursor->CurrentMode);
+    if (!definesNames)
+        SkipQualifiers(cursor);
+    if (!definesNames && GetToken(cursor, &value, false) == TokenIdentifier &&
         !IsTypedefName(IdentifierValueName(value))) {
         *typeName = IdentifierValueName(value);
         GetToken(cursor, nullptr, true);
