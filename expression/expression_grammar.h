@@ -130,6 +130,13 @@ bool TopIsSizeof(const ExpressionReader<Stack> *reader) {
     return reader->Items.TopIsSizeof();
 }
 
+// Whether a type name begins at the cursor: a type word, or qualifier words before a type.
+inline bool TypeBeginsAt(ParserCursor *cursor) {
+    const unsigned char *bytes;
+    TokenCode next = ReadToken(cursor, &bytes, false);
+    return IsTypeWordToken(next) || (next == TokenIdentifier && QualifiedTypeAt(cursor, bytes));
+}
+
 // An operator where a value is expected: a prefix operator, a bracket or a cast.
 template <class Stack>
 TokenStep ReadPrefixOperator(ExpressionReader<Stack> *reader, TokenCode token) {
@@ -138,7 +145,7 @@ TokenStep ReadPrefixOperator(ExpressionReader<Stack> *reader, TokenCode token) {
     if (prefixLevel == 0)
         ErrorAtCursor(cursor, "operator not expected here");
     if (token == TokenOpenParen) {
-        if (IsTypeWordToken(GetToken(cursor, nullptr, false)) && !TopIsSizeof(reader))
+        if (TypeBeginsAt(cursor) && !TopIsSizeof(reader))
             return ReadCast(reader);
         reader->LocalLevel = prefixLevel + reader->BracketLevel;
         OpenBracket(reader);
@@ -199,18 +206,41 @@ TokenStep ReadOperatorAfterValue(ExpressionReader<Stack> *reader, TokenCode toke
     return TokenStep::Read;
 }
 
+// A type name as a value, the operand of sizeof(type), from the cursor on.
+template <class Stack>
+TokenStep ReadTypeName(ExpressionReader<Stack> *reader) {
+    if constexpr (!Stack::TakesTypes) {
+        return TokenStep::HandOver;
+    } else {
+        ParserCursor *cursor = reader->Cursor;
+        TypeDesc *type;
+        SharedString name;
+        ParseTypeAndName(cursor, &type, &name, nullptr);
+        if (reader->Running())
+            reader->Items.PushTypeValue(cursor, type);
+        reader->ReadSomething = true;
+        reader->PrefixExpected = false;
+        return TokenStep::Read;
+    }
+}
+
 // identifier: a variable, a macro without parameters, or a call: identifier "(" arguments ")"
-// `known` is the name's visible value when the caller has looked it up already, else null.
+// `known` is the name's visible value when the caller has looked it up already, else null. A
+// qualifier word that a type word or a typedef name follows begins a type name.
 template <class Stack>
 TokenStep ReadIdentifier(ExpressionReader<Stack> *reader, SharedString name, ValueCell *known) {
     ParserCursor *cursor = reader->Cursor;
     if (!reader->PrefixExpected)
         ErrorAtCursor(cursor, "identifier not expected here");
     bool evaluate = Evaluating(reader);
-    if (GetToken(cursor, nullptr, false) == TokenOpenParen) {
+    TokenCode next = GetToken(cursor, nullptr, false);
+    if (next == TokenOpenParen) {
         if (!reader->Items.PushCall(cursor, name, evaluate))
             return TokenStep::HandOver;
         reader->ReadSomething = true;
+    } else if ((IsTypeWordToken(next) || next == TokenIdentifier) && IsQualifierName(name) &&
+               TypeAfterQualifiers(cursor) != TokenNone) {
+        return ReadTypeName(reader);
     } else if (!evaluate) {
         if (!reader->Running())
             reader->ReadSomething = true;
@@ -223,25 +253,15 @@ TokenStep ReadIdentifier(ExpressionReader<Stack> *reader, SharedString name, Val
     return TokenStep::Read;
 }
 
-// A type name as a value: the operand of sizeof(type).
+// A type name as a value where a type word begins it.
 template <class Stack>
 TokenStep ReadTypeOperand(ExpressionReader<Stack> *reader, const CursorPlace &before) {
-    if constexpr (!Stack::TakesTypes) {
+    if (!Stack::TakesTypes)
         return TokenStep::HandOver;
-    } else {
-    ParserCursor *cursor = reader->Cursor;
     if (!reader->PrefixExpected)
-        ErrorAtCursor(cursor, "type not expected here");
-    CursorReturnTo(cursor, before);
-    TypeDesc *type;
-    SharedString name;
-    ParseTypeAndName(cursor, &type, &name, nullptr);
-    if (reader->Running())
-        reader->Items.PushTypeValue(cursor, type);
-    reader->ReadSomething = true;
-    reader->PrefixExpected = false;
-    return TokenStep::Read;
-    }
+        ErrorAtCursor(reader->Cursor, "type not expected here");
+    CursorReturnTo(reader->Cursor, before);
+    return ReadTypeName(reader);
 }
 
 // Reads one token of the expression and handles it (before: where the cursor stood). Ended when

@@ -3,13 +3,16 @@
 #pragma once
 #include "library/library.h"
 
+extern const LibraryEntry AssertFunctions[];
 extern const LibraryEntry CtypeFunctions[];
 void ErrnoSetup();
+void LimitsSetup();
 #ifndef TARVO_INTEGER_ONLY
 extern const LibraryEntry MathFunctions[];
 void MathSetup();
 #endif
 void StdboolSetup();
+void StdintSetup();
 extern const LibraryEntry StdioFunctions[];
 void StdioSetup();
 extern const LibraryEntry StdlibFunctions[];

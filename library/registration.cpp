@@ -31,12 +31,17 @@ struct StandardHeader {
 
 // In registration order; the list ends up newest first.
 const StandardHeader StandardHeaders[] = {
+    {"assert.h", nullptr, AssertFunctions, nullptr},
     {"ctype.h", nullptr, CtypeFunctions, nullptr},
     {"errno.h", ErrnoSetup, nullptr, nullptr},
+    {"limits.h", LimitsSetup, nullptr, nullptr},
 #ifndef TARVO_INTEGER_ONLY
     {"math.h", MathSetup, MathFunctions, nullptr},
 #endif
     {"stdbool.h", StdboolSetup, nullptr, "typedef int bool;"},
+    {"stdint.h", StdintSetup, nullptr,
+     "typedef short int16_t; typedef unsigned short uint16_t; typedef int int32_t; typedef unsigned int uint32_t; "
+     "typedef char uint8_t;"},
     {"stdio.h", StdioSetup, StdioFunctions,
      "typedef struct __va_listStruct va_list; typedef struct __FILEStruct FILE;"},
     {"stdlib.h", StdlibSetup, StdlibFunctions, nullptr},

@@ -28,7 +28,10 @@ TypeDesc *ReadBaseType(ParserCursor *cursor, int *isStatic, SharedString *typeNa
     *isStatic = 0;
     *typeName = EmptyString;
     ValueCell *value;
-    if (!ModeDefinesNames(cursor->CurrentMode) && GetToken(cursor, &value, false) == TokenIdentifier &&
+    bool definesNames = ModeDefinesNames(cursor->CurrentMode);
+    if (!definesNames)
+        SkipQualifiers(cursor);
+    if (!definesNames && GetToken(cursor, &value, false) == TokenIdentifier &&
         !IsTypedefName(IdentifierValueName(value))) {
         *typeName = IdentifierValueName(value);
         GetToken(cursor, nullptr, true);
@@ -87,9 +90,15 @@ void AssignInitial(ParserCursor *cursor, ValueCell *destination, bool doAssign) 
     ValuePop(cursor, value);
 }
 
+// A list that is only parsed goes on after a ',' unless that ',' follows a value and stands
+// directly before the '}'.
+bool ParsedListGoesOn(ParserCursor *cursor, TokenCode last, int index) {
+    return last == TokenComma && (index == 0 || GetToken(cursor, nullptr, false) != TokenCloseBrace);
+}
+
 // initialiser-list: "{" expression { "," expression } [","] "}"
 // Executed, the list gives exactly as many values as the array has elements; parsed only, it
-// runs to its '}'. Lists do not nest.
+// runs to its '}', where one ',' directly before it ends the list as well. Lists do not nest.
 void InitialiseList(ParserCursor *cursor, ValueCell *variable, bool doAssign) {
     GetToken(cursor, nullptr, true);
     bool executing = cursor->CurrentMode == ModeExecute;
@@ -97,7 +106,7 @@ void InitialiseList(ParserCursor *cursor, ValueCell *variable, bool doAssign) {
     int elementCount = executing ? variable->Type->ElementCount : 0;
     int index = 0;
     TokenCode last = TokenComma;
-    while (executing ? index < elementCount : last == TokenComma) {
+    while (executing ? index < elementCount : ParsedListGoesOn(cursor, last, index)) {
         if (last != TokenComma)
             ErrorAtCursor(cursor, "comma expected");
         if (executing) {

@@ -16,6 +16,7 @@
 #include "parser/declarations.h"
 #include "parser/parser.h"
 #include "parser/statement_forms.h"
+#include "types/declarators.h"
 #include "types/types.h"
 #include "types/variables.h"
 
@@ -116,13 +117,20 @@ StatementResult TargetStatement(ParserCursor *cursor, CursorPlace start, TokenCo
     return ExpressionStatement(cursor, start, token, checkSemicolon);
 }
 
-// identifier-statement: typedef-name declaration | label ":" | expression-statement
+// identifier-statement: typedef-name declaration | qualifier declaration | label ":"
+//                     | expression-statement
 // A name that is neither visible nor followed by ':' but by another identifier is a declaration
 // whose typedef has not run: a function body is parsed in ModeSkip when it is defined, before
-// its local typedefs exist. Every case but the commonest (below).
+// its local typedefs exist. A qualifier word that is no variable and that a type follows begins
+// a declaration. Every case but the commonest (below).
 [[gnu::noinline]] StatementResult OtherIdentifierStatement(ParserCursor *cursor, CursorPlace start, SharedString name,
                                                            ValueCell *visible, bool checkSemicolon) {
     if (visible == nullptr) {
+        TokenCode type;
+        if (IsQualifierName(name) && (type = TypeAfterQualifiers(cursor)) != TokenNone) {
+            CursorReturnTo(cursor, start);
+            return EndUnlessRead(cursor, InterpretDeclaration(cursor, type), checkSemicolon);
+        }
         TokenCode next = GetToken(cursor, nullptr, false);
         if (next == TokenColon) {
             GetToken(cursor, nullptr, true);

@@ -1,8 +1,10 @@
 // Reading a type from tokens: storage words and one type specifier, then a declarator of stars,
-// an optional name and array suffixes. Function declarators and pointers to functions are not
-// part of the type syntax; struct, union and enum bodies are read in struct_enum.cpp.
+// an optional name and array suffixes, with the qualifiers "const" and "volatile" passed over
+// (they are no reserved words). Function declarators and pointers to functions are not part of
+// the type syntax; struct, union and enum bodies are read in struct_enum.cpp.
 // Tested by tests/unit/types_test.cpp and the program tests under tests/programs/types.
 #include "types/declarators.h"
+#include <cstring>
 #include "core/data_access.h"
 #include "core/host_stack.h"
 #include "core/report.h"
@@ -56,7 +58,66 @@ TypeDesc *SpecifierType(ParserCursor *cursor, TokenCode token, ValueCell *value,
     }
 }
 
+bool IsVisibleTypedefName(SharedString name) {
+    ValueCell *visible = VisibleValue(name);
+    return visible != nullptr && visible->Type->Kind == KindTypeName;
+}
+
+// The token after the one at the cursor (which is left where it stands).
+TokenCode SecondToken(ParserCursor *cursor) {
+    CursorPlace start = CursorPlaceOf(cursor);
+    GetToken(cursor, nullptr, true);
+    TokenCode token = GetToken(cursor, nullptr, false);
+    CursorReturnTo(cursor, start);
+    return token;
+}
+
+// Whether the token at the cursor is a qualifier word that a type word or a name follows, in a
+// place where a type is read: the name may be a typedef name or another qualifier.
+bool QualifierBeforeType(ParserCursor *cursor) {
+    const unsigned char *bytes;
+    if (ReadToken(cursor, &bytes, false) != TokenIdentifier || !IsQualifierName(NameInToken(bytes)))
+        return false;
+    TokenCode next = SecondToken(cursor);
+    return IsTypeWordToken(next) || next == TokenIdentifier;
+}
+
 }  // namespace
+
+bool IsQualifierName(SharedString name) {
+    // The first letter settles it for nearly every name, cheaply: the check stands in readers.
+    if (name[0] == 'c')
+        return std::strcmp(name, "const") == 0;
+    return name[0] == 'v' && std::strcmp(name, "volatile") == 0;
+}
+
+TokenCode TypeAfterQualifiers(ParserCursor *cursor) {
+    CursorPlace start = CursorPlaceOf(cursor);
+    const unsigned char *bytes;
+    TokenCode token;
+    while ((token = ReadToken(cursor, &bytes, false)) == TokenIdentifier && IsQualifierName(NameInToken(bytes)))
+        GetToken(cursor, nullptr, true);
+    bool typeName = token == TokenIdentifier && IsVisibleTypedefName(NameInToken(bytes));
+    CursorReturnTo(cursor, start);
+    if (IsTypeWordToken(token))
+        return token;
+    return typeName ? TokenIdentifier : TokenNone;
+}
+
+bool QualifiedTypeAt(ParserCursor *cursor, const unsigned char *bytes) {
+    if (!IsQualifierName(NameInToken(bytes)))
+        return false;
+    CursorPlace start = CursorPlaceOf(cursor);
+    GetToken(cursor, nullptr, true);
+    TokenCode type = TypeAfterQualifiers(cursor);
+    CursorReturnTo(cursor, start);
+    return type != TokenNone;
+}
+
+void SkipQualifiers(ParserCursor *cursor) {
+    while (QualifierBeforeType(cursor))
+        GetToken(cursor, nullptr, true);
+}
 
 // type-and-name: base-type declarator
 void ParseTypeAndName(ParserCursor *cursor, TypeDesc **type, SharedString *name, int *isStatic) {
@@ -66,23 +127,30 @@ void ParseTypeAndName(ParserCursor *cursor, TypeDesc **type, SharedString *name,
     ParseDeclarator(cursor, baseType, type, name);
 }
 
-// base-type: { "static" | "auto" | "register" | "extern" }
-//            ( ["signed" | "unsigned"] ["int" | "long" | "short" | "char"]
+// base-type: { "static" | "auto" | "register" | "extern" | qualifier }
+//            ( ["signed" | "unsigned"] {qualifier} ["int" | "long" | "short" | "char"]
 //            | "float" | "double" | "void" | struct-or-union | enum | typedef-name )
+// qualifier: "const" | "volatile", where a type word or a name follows
 // One specifier word only: the "int" of "long int" is left for the declarator.
 bool ParseBaseType(ParserCursor *cursor, TypeDesc **type, int *isStatic) {
     ParserCursor start;
     CursorCopy(&start, cursor);
     *type = nullptr;
     ValueCell *value = nullptr;
-    TokenCode token = GetToken(cursor, &value, true);
     int staticWord = 0;
-    for (; IsStorageWord(token); token = GetToken(cursor, &value, true))
+    TokenCode token;
+    while (true) {
+        SkipQualifiers(cursor);
+        token = GetToken(cursor, &value, true);
+        if (!IsStorageWord(token))
+            break;
         staticWord |= token == TokenKeywordStatic;
+    }
     if (isStatic != nullptr)
         *isStatic = staticWord;
     bool isUnsigned = token == TokenKeywordUnsigned;
     if (isUnsigned || token == TokenKeywordSigned) {
+        SkipQualifiers(cursor);
         if (!IsSignableWord(GetToken(cursor, nullptr, false))) {
             *type = isUnsigned ? &UnsignedIntType : &IntType;
             return true;
@@ -95,8 +163,9 @@ bool ParseBaseType(ParserCursor *cursor, TypeDesc **type, int *isStatic) {
     return *type != nullptr;
 }
 
-// declarator: { "*" | "(" type-and-name ")" } [identifier array-suffix]
-// A "(" is accepted only before any type is known; a name ends the declarator's prefix.
+// declarator: { "*" | "(" type-and-name ")" | qualifier } [identifier array-suffix]
+// A "(" is accepted only before any type is known; a name ends the declarator's prefix. A
+// qualifier word stands here only before a name or a "*": anywhere else it is the name.
 void ParseDeclarator(ParserCursor *cursor, TypeDesc *baseType, TypeDesc **type, SharedString *name) {
     HostStackCheck(cursor);
     TypeDesc *result = baseType;
@@ -120,6 +189,12 @@ void ParseDeclarator(ParserCursor *cursor, TypeDesc *baseType, TypeDesc **type, 
             if (result == nullptr || declared != EmptyString)
                 ErrorAtCursor(cursor, "bad type declaration");
             declared = IdentifierName(value);
+            TokenCode next;
+            if (IsQualifierName(declared) &&
+                ((next = GetToken(cursor, nullptr, false)) == TokenIdentifier || next == TokenStar)) {
+                declared = EmptyString;
+                continue;
+            }
             break;
         } else {
             CursorCopy(cursor, &before);

@@ -22,9 +22,6 @@ namespace {
 SymbolEntry *GlobalBuckets[GLOBAL_TABLE_SIZE];
 SymbolEntry *StringLiteralBuckets[GLOBAL_TABLE_SIZE];
 
-// Longest static storage name, without its NUL.
-constexpr int STORAGE_NAME_LIMIT = 255;
-
 SymbolTable *CurrentScope() { return TopFrame != nullptr ? &TopFrame->Locals : &GlobalSymbols; }
 
 // Globals live until shut-down; a call's definitions vanish with its frame.
@@ -56,25 +53,27 @@ ValueCell *DefinedHereBefore(ParserCursor *cursor, SharedString name) {
     return samePlace ? cell : nullptr;
 }
 
-// Appends as much of a text as the buffer has room for, keeping the final NUL.
-void AppendTruncated(char *buffer, int *length, const char *text) {
-    while (*text != '\0' && *length < STORAGE_NAME_LIMIT)
-        buffer[(*length)++] = *text++;
-}
-
-// "/file/function/name" inside a call, "/file/name" at file level; at most 255 characters.
+// "/file/function/name" inside a call, "/file/name" at file level, whole at any length: a cut
+// name would let two statics share one storage. Built on the interpreter stack.
 SharedString StaticStorageName(ParserCursor *cursor, SharedString name) {
-    char buffer[STORAGE_NAME_LIMIT + 1] = {};
+    const char *pieces[] = {cursor->FileName, TopFrame != nullptr ? TopFrame->FunctionName : nullptr, name};
     int length = 0;
-    AppendTruncated(buffer, &length, "/");
-    AppendTruncated(buffer, &length, cursor->FileName);
-    if (TopFrame != nullptr) {
-        AppendTruncated(buffer, &length, "/");
-        AppendTruncated(buffer, &length, TopFrame->FunctionName);
+    for (const char *piece : pieces)
+        if (piece != nullptr)
+            length += 1 + static_cast<int>(std::strlen(piece));
+    auto *buffer = static_cast<char *>(StackGetUncleared(cursor, length));
+    int at = 0;
+    for (const char *piece : pieces) {
+        if (piece == nullptr)
+            continue;
+        buffer[at++] = '/';
+        size_t pieceLength = std::strlen(piece);
+        std::memcpy(buffer + at, piece, pieceLength);
+        at += static_cast<int>(pieceLength);
     }
-    AppendTruncated(buffer, &length, "/");
-    AppendTruncated(buffer, &length, name);
-    return InternString(buffer);
+    SharedString storageName = InternText(buffer, length);
+    StackPop(buffer, length);
+    return storageName;
 }
 
 // One storage for the whole run under the storage name; each scope that executes the

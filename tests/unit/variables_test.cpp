@@ -2,6 +2,7 @@
 // static storage names and their aliases, frames and parameters, and value
 // copies of any size, including copies out of stack space that was just released.
 #include <string>
+#include <vector>
 #include "core/data_access.h"
 #include "types_test_support.h"
 
@@ -142,27 +143,31 @@ TEST_F(VariablesTest, StaticStorageAndAliases) {
     EXPECT_EQ(MessageOf([&] { Once(&otherFile, "y", true, &firstVisit); }), "u.c:2: 'y' is already defined");
 }
 
-TEST_F(VariablesTest, StorageNamesAreAtMost255Characters) {
-    std::string file250(250, 'a'), file300(300, 'b');
+TEST_F(VariablesTest, StorageNamesAreWholeAtAnyLength) {
+    std::string file250(250, 'a'), file300(300, 'b'), other300 = std::string(299, 'b') + "c";
     struct Case {
         std::string file;
         std::string expected;
     } cases[] = {
-        {file250, "/" + file250 + "/f/x"},   // the name keeps one character
-        {file300, "/" + file300.substr(0, 254)},
+        {file250, "/" + file250 + "/f/xyz"},
+        {file300, "/" + file300 + "/f/xyz"},
+        {other300, "/" + other300 + "/f/xyz"},  // agrees with the one before in 300 characters
     };
+    std::vector<ValueCell *> storages;
     for (const auto &c : cases) {
         ParserCursor call = PlaceCursor("t.c", 1, 0);
         FramePush(&call, InternString("f"));
         ParserCursor place = PlaceCursor(c.file.c_str(), 2, 3);
-        bool firstVisit;
+        bool firstVisit = false;
         ValueCell *storage = Once(&place, "xyz", true, &firstVisit);
+        EXPECT_TRUE(firstVisit) << c.file.size();
         ValueCell *stored = nullptr;
         EXPECT_TRUE(TableLookup(&GlobalSymbols, InternString(c.expected.c_str()), &stored, nullptr, nullptr, nullptr));
         EXPECT_EQ(stored, storage);
-        EXPECT_EQ(c.expected.size(), 255u);
+        storages.push_back(storage);
         FramePop(&call);
     }
+    EXPECT_NE(storages[1], storages[2]);
 }
 
 TEST_F(VariablesTest, FramesLinkAndReleaseTheStack) {
