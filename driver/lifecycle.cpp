@@ -8,6 +8,7 @@
 #include "core/pool.h"
 #include "core/shared_strings.h"
 #include "core/report.h"
+#include "driver/interrupts.h"
 #include "driver/lifecycle.h"
 #include "driver/platform.h"
 #include "lexer/token_stream.h"
@@ -58,6 +59,7 @@ void RunCommandLine(int argc, char **argv) {
     }
     if (index < argc && IsOption(argv[index], "-i")) {
         IncludeAllRegistered();
+        CatchInterrupts();
         RunInteractive();
         return;
     }

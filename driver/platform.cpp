@@ -2,12 +2,15 @@
 // terminal lines behind a prompt, and the standard streams.
 // Tested by the program tests under tests/programs/driver.
 #include <sys/stat.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <cstring>
 #include "core/report.h"
+#include "driver/interrupts.h"
 #include "driver/lifecycle.h"
 #include "driver/line_input.h"
 #include "driver/platform.h"
+#include "driver/run_budget.h"
 #include "library/library.h"
 #include "parser/parser.h"
 #include "types/types.h"
@@ -16,6 +19,25 @@
 FILE *StdinCell;
 FILE *StdoutCell;
 FILE *StderrCell;
+
+namespace {
+
+// Set once the line reader has met the end of terminal input: later requests meet it again.
+bool TerminalInputEnded;
+
+// The prompt and one line: edited on a terminal where line editing is built in, else as fgets.
+char *ReadTerminalLine(char *buffer, int maxLength, const char *prompt) {
+#ifdef TARVO_HAVE_LIBEDIT
+    if (TerminalEditingActive())
+        return ReadEditedLine(buffer, maxLength, prompt);
+#endif
+    if (prompt != nullptr)
+        std::printf("%s", prompt);
+    std::fflush(stdout);
+    return std::fgets(buffer, maxLength, stdin);
+}
+
+}  // namespace
 
 char *ReadSourceFile(const char *path) {
     struct stat status {};
@@ -46,14 +68,22 @@ void RunSourceFile(const char *path) {
 }
 
 char *ReadInputLine(char *buffer, int maxLength, const char *prompt) {
-#ifdef TARVO_HAVE_LIBEDIT
-    if (TerminalEditingActive())
-        return ReadEditedLine(buffer, maxLength, prompt);
-#endif
-    if (prompt != nullptr)
-        std::printf("%s", prompt);
-    std::fflush(stdout);
-    return std::fgets(buffer, maxLength, stdin);
+    // On a terminal the program may have read its input to the end (Ctrl-D); the session goes on
+    // until the end is met at the prompt. A pipe's end stays.
+    static const bool fromTerminal = isatty(STDIN_FILENO) != 0;
+    if (fromTerminal) {
+        if (TerminalInputEnded)
+            return nullptr;
+        std::clearerr(stdin);
+    }
+    // An interrupt that came while the program ran has nothing left to stop.
+    TakeRunInterrupt();
+    char *line = ReadTerminalLine(buffer, maxLength, prompt);
+    if (line == nullptr) {
+        AbandonInputIfInterrupted();
+        TerminalInputEnded = fromTerminal;
+    }
+    return line;
 }
 
 void BindStandardStreams() {

@@ -87,9 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         std::free(text);
         return 0;
     }
-    RunStepBudget = FUZZ_RUN_STEPS;
+    SetRunStepBudget(FUZZ_RUN_STEPS);
     RunProgram(text, size);  // the text is the interpreter's from here on
-    RunStepBudget = 0;
+    SetRunStepBudget(0);
     InterpreterShutdown();
     return 0;
 }
