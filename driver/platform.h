@@ -4,6 +4,8 @@
 #include <cstdio>
 #include "core/shared_strings.h"
 
+struct ParserCursor;
+
 extern FILE *StdinCell;
 extern FILE *StdoutCell;
 extern FILE *StderrCell;
@@ -15,5 +17,7 @@ void RunSourceFile(const char *path);
 // (interrupts.h).
 char *ReadInputLine(char *buffer, int maxLength, const char *prompt);
 void BindStandardStreams();
-void IncludeHeader(SharedString name);
+// A registered header once, else a source file read and run; an unreadable file is reported at
+// the cursor (the #include line), or without a place when the cursor is null.
+void IncludeHeader(ParserCursor *cursor, SharedString name);
 void IncludeAllRegistered();
