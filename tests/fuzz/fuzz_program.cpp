@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include "core/host_stack.h"
+#include "core/report.h"
 #include "driver/lifecycle.h"
 #include "driver/platform.h"
 #include "driver/run_budget.h"
