@@ -8,6 +8,7 @@
 #include "core/pool.h"
 #include "core/shared_strings.h"
 #include "core/report.h"
+#include "driver/interrupts.h"
 #include "driver/lifecycle.h"
 #include "driver/platform.h"
 #include "lexer/token_stream.h"
@@ -31,6 +32,7 @@ char **MainArgumentVector;
 const char *const UsageText =
     "Format: tarvo <csource1.c>... [- <arg1>...]    : run a program (calls main() to start it)\n"
     "        tarvo -s <csource1.c>... [- <arg1>...] : script mode - runs the program without calling main()\n"
+    "        tarvo -r <csource.c> [<arg1>...]       : run a C script - main() gets argv = <csource.c> <arg1>...\n"
     "        tarvo -i                               : interactive mode\n";
 
 // The pool size from STACKSIZE (converted like atoi), or 0 after reporting an unusable value.
@@ -49,6 +51,12 @@ int PoolSizeFromEnvironment() {
 bool IsOption(const char *argument, const char *option) { return std::strcmp(argument, option) == 0; }
 
 void RunCommandLine(int argc, char **argv) {
+    // A script's arguments follow its file; the file itself is argv[0], as a program's name is.
+    if (IsOption(argv[1], "-r")) {
+        RunSourceFile(argv[2]);
+        RunMainFunction(argc - 2, argv + 2);
+        return;
+    }
     int index = 1;
     bool scriptMode = false;
     if (IsOption(argv[1], "-s") || IsOption(argv[1], "-m")) {
@@ -58,6 +66,7 @@ void RunCommandLine(int argc, char **argv) {
     }
     if (index < argc && IsOption(argv[index], "-i")) {
         IncludeAllRegistered();
+        CatchInterrupts();
         RunInteractive();
         return;
     }
@@ -125,7 +134,15 @@ void RunMainFunction(int argc, char **argv) {
 int TarvoMain(int argc, char **argv) {
     HostStackInit();
     ExitStatus = 0;
-    if (argc < 2) {
+    if (argc == 2 && IsOption(argv[1], "--help")) {
+        std::printf("%s", UsageText);
+        return 0;
+    }
+    if (argc == 2 && IsOption(argv[1], "--version")) {
+        std::printf("tarvo v2.1\n");
+        return 0;
+    }
+    if (argc < 2 || (argc == 2 && IsOption(argv[1], "-r"))) {
         std::printf("%s", UsageText);
         return 1;
     }

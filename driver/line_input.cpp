@@ -6,6 +6,7 @@
 // Tested by tests/terminal/edited_session.sh under a pseudo-terminal.
 #ifdef TARVO_HAVE_LIBEDIT
 #include "driver/line_input.h"
+#include "driver/run_budget.h"
 #include <histedit.h>
 #include <unistd.h>
 #include <algorithm>
@@ -59,8 +60,9 @@ int ReadTerminalCharacter(EditLine *, wchar_t *character) {
     for (;;) {
         int byte = std::fgetc(stdin);
         if (byte == EOF) {
-            // A signal the editor handles (window size, resumption) interrupts the read.
-            if (std::ferror(stdin) && errno == EINTR) {
+            // A signal the editor handles (window size, resumption) interrupts the read; Ctrl-C
+            // ends it, and ReadInputLine drops the line.
+            if (std::ferror(stdin) && errno == EINTR && !RunInterruptWaiting()) {
                 std::clearerr(stdin);
                 continue;
             }
@@ -148,6 +150,8 @@ bool EditNextLine(const char *prompt) {
     EditingLocale locale;
     int count = 0;
     const char *line = el_gets(Editor, &count);
+    if (line == nullptr && RunInterruptWaiting())
+        return false;
     if (line == nullptr || *line == '\0') {
         EndEditing();
         return false;

@@ -313,5 +313,8 @@ unsigned char *Tokenise(SharedString fileName, const char *text, int length, int
     // for the next line), so its reports show no source line.
     const char *sourceText = fileName == EmptyString ? nullptr : text;
     SourceScanner scanner{text, text + length, fileName, 1, 1, sourceText, DirectiveNone, 0};
+    // A script's "#!" line names its interpreter: a comment here, its line still counted.
+    if (fileName != EmptyString && length >= 2 && text[0] == '#' && text[1] == '!')
+        SkipLineComment(&scanner);
     return TokeniseState(&scanner, byteCount);
 }

@@ -276,7 +276,7 @@ StatementResult IncludeLine(ParserCursor *cursor, CursorPlace, TokenCode, bool) 
     ValueCell *value;
     if (GetToken(cursor, &value, true) != TokenStringLiteral)
         ErrorAtCursor(cursor, "\"filename.h\" expected");
-    IncludeHeader(LoadValue<SharedString>(value->Data));
+    IncludeHeader(cursor, LoadValue<SharedString>(value->Data));
     return StatementParsed;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include "core/host_stack.h"
+#include "core/report.h"
 #include "driver/lifecycle.h"
 #include "driver/platform.h"
 #include "driver/run_budget.h"
@@ -87,9 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         std::free(text);
         return 0;
     }
-    RunStepBudget = FUZZ_RUN_STEPS;
+    SetRunStepBudget(FUZZ_RUN_STEPS);
     RunProgram(text, size);  // the text is the interpreter's from here on
-    RunStepBudget = 0;
+    SetRunStepBudget(0);
     InterpreterShutdown();
     return 0;
 }

@@ -10,39 +10,8 @@
 set -u
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
-command -v tmux >/dev/null || { echo "tmux is not installed"; exit 77; }
-
-work=$(mktemp -d)
-socket=$work/tmux.socket
-session() { tmux -S "$socket" "$@"; }
-trap 'session kill-server 2>/dev/null; rm -rf "$work"' EXIT
-printf 'set -g default-terminal screen\nset -g default-shell /bin/sh\n' > "$work/tmux.conf"
-unset TMUX  # a private server, also when the tests run inside tmux
-
-# A clean environment: no ~/.editrc, a known terminal type, no locale (the editor takes UTF-8).
-session -f "$work/tmux.conf" new-session -d -s test -x 80 -y 40 \
-    "env -i HOME=$(printf %q "$work") TERM=screen $(printf %q "$binary") -i; echo \"[exit status \$?]\"; exec sleep 60"
-
-screen() { session capture-pane -p -t test; }
-cursor_line() {
-    local row
-    row=$(session display-message -p -t test '#{cursor_y}')
-    session capture-pane -p -t test -S "$row" -E "$row"
-}
-# Waits until the line under the cursor reads TEXT (the editor or the program has caught up).
-expect_line() {
-    local tries
-    for ((tries = 0; tries < 200; tries++)); do
-        [ "$(cursor_line)" = "$1" ] && return 0
-        sleep 0.05
-    done
-    echo "the cursor line is not \"$1\" but \"$(cursor_line)\"; the screen:"
-    screen
-    exit 1
-}
-# Text goes in as bytes (tmux would take a trailing ';' for a command separator), keys by name.
-type_text() { session send-keys -t test -H $(printf '%s' "$1" | od -An -v -tx1); }
-keys() { session send-keys -t test "$@"; }
+. "$here/tmux_session.sh"
+start_session "$binary"
 
 expect_line 'tarvo>'
 type_text 'printf("%d\n", 6 7);'
@@ -100,15 +69,4 @@ keys Enter
 expect_line 'tarvo>'
 
 keys C-d
-for ((tries = 0; tries < 200; tries++)); do
-    screen | grep -q '^\[exit status' && break
-    sleep 0.05
-done
-
-actual=$work/screen
-# The screen down to its last written line.
-screen | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}' > "$actual"
-if ! diff -u "$here/edited_session.screen" "$actual"; then
-    echo "the screen differs from edited_session.screen"
-    exit 1
-fi
+expect_screen "$here/edited_session.screen"

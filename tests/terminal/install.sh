@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # install.sh CMAKE BUILD_DIR
 # Installs BUILD_DIR into a temporary prefix and checks what a user gets there: bin/tarvo and
-# bin/tarvo-int run the piped session of piped_session.sh, and share/man/man1/tarvo.1 is a
-# manual page that man renders without a warning.
+# bin/tarvo-int run the piped session of piped_session.sh, share/man/man1/tarvo.1 is a manual
+# page that man renders without a warning, and `man tarvo` and `man tarvo-int` show it.
 set -u
 cmake=$1 build=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -37,6 +37,17 @@ if [ -n "$warnings" ]; then
     echo "$warnings"
     failed=1
 fi
+# Found by name under the prefix, for either binary, as the same page.
+for name in tarvo tarvo-int; do
+    if ! man -M "$prefix/share/man" "$name" > "$prefix/$name.txt" 2>&1; then
+        echo "man $name finds no page under the prefix:"
+        cat "$prefix/$name.txt"
+        failed=1
+    elif ! cmp -s "$prefix/page.txt" "$prefix/$name.txt"; then
+        echo "man $name is not the page of tarvo.1"
+        failed=1
+    fi
+done
 for section in NAME SYNOPSIS MODES "INTERACTIVE MODE" "THE C DIALECT" HEADERS ENVIRONMENT "EXIT STATUS" EXAMPLES; do
     grep -q "^$section\$" "$prefix/page.txt" || { echo "the rendered page has no section $section"; failed=1; }
 done

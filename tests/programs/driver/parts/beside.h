@@ -1,0 +1,2 @@
+#include "neighbour.h"
+#include "shadowed.h"

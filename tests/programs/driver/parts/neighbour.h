@@ -1,0 +1,1 @@
+int neighbour(int n) { return n + 1; }

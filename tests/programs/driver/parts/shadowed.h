@@ -1,0 +1,1 @@
+char *shadowed() { return "from parts"; }

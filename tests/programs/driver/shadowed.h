@@ -1,0 +1,1 @@
+char *shadowed() { return "from the current folder"; }
