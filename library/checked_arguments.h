@@ -19,7 +19,10 @@ void CheckedCall(ParserCursor *cursor, ValueCell *result, ValueCell **args, int 
 }
 
 // Reports unless size bytes from address are owned (and writable when asked); 0 bytes pass.
+// Read-only bytes asked for writing are "can't assign to this", as a direct store there.
 void RequireOwned(ParserCursor *cursor, const void *address, size_t size, bool forWriting);
+// How many writable bytes from address on the program owns; reports when there are none.
+size_t RequireWritableBytes(ParserCursor *cursor, void *address);
 // Reports unless a NUL ends the text inside owned memory; gives the text's length.
 size_t RequireText(ParserCursor *cursor, const char *text);
 // The length of the text up to at most limit characters, all of them owned.

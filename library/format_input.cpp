@@ -233,9 +233,7 @@ void PrepareDestinations(ParserCursor *cursor, int storing, void **slots, void *
             RequireOwned(cursor, slots[index], need.Bytes, true);
             continue;
         }
-        size_t owned = std::min<size_t>(OwnedBytesFrom(slots[index], true), INT32_MAX - 1);
-        if (owned == 0)
-            ErrorAtCursor(cursor, "invalid memory access");
+        size_t owned = std::min<size_t>(RequireWritableBytes(cursor, slots[index]), INT32_MAX - 1);
         needs->Width[index] = owned;
         scratch[index].assign(owned + 1, '\x01');
         hostSlots[index] = scratch[index].data();

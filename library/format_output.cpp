@@ -401,9 +401,7 @@ void BindBuffer(ParserCursor *cursor, char *buffer, int bufferSize, OutputSink *
     } else if (bufferSize >= 0) {
         RequireOwned(cursor, buffer, static_cast<size_t>(bufferSize), true);
     } else {
-        size_t owned = OwnedBytesFrom(buffer, true);
-        if (owned == 0)
-            ErrorAtCursor(cursor, "invalid memory access");
+        size_t owned = RequireWritableBytes(cursor, buffer);
         sink->SpaceLeft = static_cast<int>(std::min<size_t>(owned, INT32_MAX));
         sink->OverflowReport = cursor;
     }
