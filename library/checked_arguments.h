@@ -32,7 +32,7 @@ size_t RequireTextUpTo(ParserCursor *cursor, const char *text, size_t limit);
 template <int Index>
 void Text(ParserCursor *cursor, ValueCell **args) { RequireText(cursor, ArgText(args[Index])); }
 
-// The same, where a null pointer means "go on" (strtok).
+// The same, where a null pointer means "none" (perror).
 template <int Index>
 void TextOrNull(ParserCursor *cursor, ValueCell **args) {
     if (ArgText(args[Index]) != nullptr)

@@ -1,10 +1,13 @@
 // "string.h": string and memory functions forwarded to the host, with memcmp computed here so
-// that it yields exactly -1, 0 or 1. Counts are the program's ints, widened as unsigned. The
+// that it yields exactly -1, 0 or 1, and strtok, which keeps its own position. Counts are the program's ints, widened as unsigned. The
 // set-up only defines NULL. Every pointer argument is checked against owned memory first
 // (checked_arguments.h).
 // Tested by tests/programs/library/string.c.
+#include <algorithm>
 #include <cstring>
 #include <strings.h>
+#include "core/memory_check.h"
+#include "core/report.h"
 #include "library/checked_arguments.h"
 #include "library/constants.h"
 #include "library/headers.h"
@@ -30,9 +33,40 @@ void CompareMemory(ParserCursor *, ValueCell *result, ValueCell **args, int) {
     ResultInt(result, (order > 0) - (order < 0));
 }
 
+// strtok's position between calls and the end of the memory its text came from. Each call
+// looks again at what the program owns there, so a freed buffer or an overwritten terminator
+// is reported rather than followed.
+struct TokenState {
+    char *Next = nullptr;  // null when the text is used up
+    char *Limit = nullptr;
+};
+TokenState Tokens;
+
+// strtok(text, delimiters): the first call must be given writable memory, since the token's end
+// is overwritten; a literal is refused as a direct store into it is.
+void SplitToken(ParserCursor *cursor, ValueCell *result, ValueCell **args, int) {
+    if (char *text = ArgText(args[0]))
+        Tokens = {text, text + RequireWritableBytes(cursor, text)};
+    const char *delimiters = ArgText(args[1]);
+    char *at = Tokens.Next;
+    if (at == nullptr)
+        return ResultPointer(result, nullptr);
+    size_t owned = std::min<size_t>(OwnedBytesFrom(at, true), static_cast<size_t>(Tokens.Limit - at));
+    if (owned == 0 || std::memchr(at, '\0', owned) == nullptr)
+        ErrorAtCursor(cursor, "invalid memory access");
+    at += std::strspn(at, delimiters);
+    char *end = at + std::strcspn(at, delimiters);
+    Tokens.Next = *end != '\0' ? end + 1 : nullptr;
+    *end = '\0';
+    ResultPointer(result, *at != '\0' ? at : nullptr);
+}
+
 }  // namespace
 
-void StringSetup() { DefineNullIfAbsent(&NullValue); }
+void StringSetup() {
+    DefineNullIfAbsent(&NullValue);
+    Tokens = TokenState{};
+}
 
 const LibraryEntry StringFunctions[] = {
     {CheckedCall<ForwardToHost<Index>, Text<0>>, "char *index(char *,int);"},
@@ -57,7 +91,7 @@ const LibraryEntry StringFunctions[] = {
     {CheckedCall<ForwardToHost<strcspn>, Text<0>, Text<1>>, "int strcspn(char *,char *);"},
     {CheckedCall<ForwardToHost<FindAnyOf>, Text<0>, Text<1>>, "char *strpbrk(char *,char *);"},
     {CheckedCall<ForwardToHost<FindText>, Text<0>, Text<1>>, "char *strstr(char *,char *);"},
-    {CheckedCall<ForwardToHost<strtok>, TextOrNull<0>, Text<1>>, "char *strtok(char *,char *);"},
+    {CheckedCall<SplitToken, Text<1>>, "char *strtok(char *,char *);"},
     {CheckedCall<ForwardToHost<strxfrm>, Writable<0, 2>, Text<1>>, "int strxfrm(char *,char *,int);"},
     {CheckedCall<ProgramStrdup, Text<0>>, "char *strdup(char *);"},
     {nullptr, nullptr},
