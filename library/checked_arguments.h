@@ -7,6 +7,7 @@
 // library/format_input.cpp). Tested by tests/programs/robustness.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include "library/arguments.h"
 #include "library/library.h"
 
@@ -27,6 +28,12 @@ size_t RequireWritableBytes(ParserCursor *cursor, void *address);
 size_t RequireText(ParserCursor *cursor, const char *text);
 // The length of the text up to at most limit characters, all of them owned.
 size_t RequireTextUpTo(ParserCursor *cursor, const char *text, size_t limit);
+
+// Whether the two ranges share a byte (a copy between them must not be handed to the host).
+inline bool Overlaps(const void *first, size_t firstSize, const void *second, size_t secondSize) {
+    auto a = reinterpret_cast<uintptr_t>(first), b = reinterpret_cast<uintptr_t>(second);
+    return a < b + secondSize && b < a + firstSize;
+}
 
 // A NUL-terminated text at argument Index.
 template <int Index>
@@ -81,25 +88,8 @@ void Blocks(ParserCursor *cursor, ValueCell **args) {
                      ForWriting);
 }
 
-// A text of at most Count characters at argument Index (strncpy's and strncmp's sources).
+// A text of at most Count characters at argument Index (strncmp's texts).
 template <int Index, int Count>
 void TextUpTo(ParserCursor *cursor, ValueCell **args) {
     RequireTextUpTo(cursor, ArgText(args[Index]), ArgUnsigned(args[Count]));
-}
-
-// The text at Source with its NUL is copied to Target (strcpy).
-template <int Target, int Source>
-void CopyInto(ParserCursor *cursor, ValueCell **args) {
-    size_t length = RequireText(cursor, ArgText(args[Source]));
-    RequireOwned(cursor, ArgPointer(args[Target]), length + 1, true);
-}
-
-// The text at Source, or at most Count characters of it (Count < 0: all), is appended to the
-// text at Target (strcat, strncat).
-template <int Target, int Source, int Count = -1>
-void AppendTo(ParserCursor *cursor, ValueCell **args) {
-    size_t present = RequireText(cursor, ArgText(args[Target]));
-    size_t added = Count < 0 ? RequireText(cursor, ArgText(args[Source]))
-                             : RequireTextUpTo(cursor, ArgText(args[Source]), ArgUnsigned(args[Count < 0 ? 0 : Count]));
-    RequireOwned(cursor, ArgText(args[Target]) + present, added + 1, true);
 }

@@ -6,7 +6,8 @@
 // must be owned memory for as many bytes as its conversion stores (checked_arguments.h,
 // "invalid memory access"); a "%s" or "%[" without a width reads into a host buffer one byte
 // larger than the destination's owned memory, with that width, and is reported when it fills
-// it. The block of an allocating conversion ("%ms", "%mc", "%m[") is registered as one of the
+// it. A source text that a destination overlaps is read from a copy, as it was when the call
+// began. The block of an allocating conversion ("%ms", "%mc", "%m[") is registered as one of the
 // program's malloc blocks before its pointer is stored. The engine does not match the
 // conversions against what the pointers point at.
 // Tested by tests/programs/stdio/sscanf.c, scanf_*.c and tests/unit/format_test.cpp.
@@ -259,6 +260,15 @@ void PrepareDestinations(ParserCursor *cursor, int storing, void **slots, ScanNe
     }
 }
 
+// Whether the host stores straight into the bytes (the source text of sscanf that a destination
+// overlaps is read from a copy).
+bool StoresInto(int storing, void *const *hostSlots, const ScanNeeds &needs, const void *bytes, size_t size) {
+    for (int index = 0; index < storing; index++)
+        if (!needs.Need[index].Unbounded && Overlaps(hostSlots[index], needs.Need[index].Bytes, bytes, size))
+            return true;
+    return false;
+}
+
 // An allocated block becomes one of the program's malloc blocks, then its pointer is stored.
 void DeliverAllocated(void *slot, const ScanNeed &need, char *block) {
     if (block == nullptr)
@@ -311,10 +321,14 @@ int FormatInput(ParserCursor *cursor, FILE *stream, const char *source, const ch
         errno = EBADF;
         return EOF;
     }
-    if (source != nullptr)
-        RequireText(cursor, source);
+    size_t sourceLength = source != nullptr ? RequireText(cursor, source) : 0;
     HostDestinations host;
     PrepareDestinations(cursor, storing, slots, &needs, &host);
+    std::string sourceCopy;
+    if (source != nullptr && StoresInto(storing, host.Slots, needs, source, sourceLength + 1)) {
+        sourceCopy.assign(source, sourceLength);
+        source = sourceCopy.c_str();
+    }
     NormaliseScanFormat(format, nullptr, &formatSize, &needs);  // measured again with the widths
     auto *hostFormat = static_cast<char *>(PoolGet(cursor, formatSize, false));
     NormaliseScanFormat(format, hostFormat, &formatSize, &needs);

@@ -8,6 +8,7 @@
 // Tested by tests/programs/library/time.c, time_member.c, time_record.c and floating_rows.c.
 #include <cstring>
 #include <ctime>
+#include <string>
 #include "library/arguments.h"
 #include "library/checked_arguments.h"
 #include "library/constants.h"
@@ -117,10 +118,18 @@ void CurrentTime(ParserCursor *, ValueCell *result, ValueCell **args, int) {
     ResultInt(result, now);
 }
 
-// strftime(buffer, size, format, time)
+// strftime(buffer, size, format, time): a format inside the buffer is read from a copy.
 void FormatTime(ParserCursor *, ValueCell *result, ValueCell **args, int) {
     tm fields = ReadBrokenDownTime(ArgPointer(args[3]));
-    size_t length = strftime(ArgText(args[0]), ArgUnsigned(args[1]), ArgText(args[2]), &fields);
+    char *buffer = ArgText(args[0]);
+    size_t size = ArgUnsigned(args[1]);
+    const char *format = ArgText(args[2]);
+    std::string copy;
+    if (Overlaps(buffer, size, format, std::strlen(format) + 1)) {
+        copy = format;
+        format = copy.c_str();
+    }
+    size_t length = strftime(buffer, size, format, &fields);
     ResultInt(result, static_cast<int32_t>(length));
 }
 
