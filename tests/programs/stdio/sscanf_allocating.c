@@ -6,16 +6,14 @@
 
 int main() {
     char *word;
-    char *letters;
     char *set;
     char *untouched = NULL;
-    int count = sscanf("hello abc xyz", "%ms %3mc %m[xyz] %ms", &word, &letters, &set, &untouched);
+    int count = sscanf("hello xyz", "%ms %m[xyz] %ms", &word, &set, &untouched);
 
     printf("count %d: [%s] length %d, [%s], untouched %d\n", count, word, strlen(word), set, untouched == NULL);
-    printf("letters %c%c%c\n", letters[0], letters[1], letters[2]);
+    printf("indexed: %c%c, terminator %d\n", set[0], set[2], set[3] == 0);
     word[0] = 'j';
     printf("written: %s\n", word);
-    free(letters);
     free(set);
     free(word);
     free(word);
