@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include "core/data_access.h"
 #include "core/memory_check.h"
@@ -194,6 +195,10 @@ bool OverlapsSpaceLeft(const OutputSink &sink, const void *bytes, size_t size) {
     return sink.Stream == nullptr && sink.SpaceLeft > 0 && Overlaps(sink.Position, static_cast<size_t>(sink.SpaceLeft), bytes, size);
 }
 
+// The copy of a "%s" text that overlaps the buffer being written (one conversion at a time),
+// kept between calls so that the common case constructs nothing.
+std::string OverlapCopy;
+
 // The precision digits of a chunk, saturating rather than overflowing.
 int PrecisionDigits(const char *chunk, const ConversionSpec &parsed) {
     int precision = 0;
@@ -205,9 +210,9 @@ int PrecisionDigits(const char *chunk, const ConversionSpec &parsed) {
 // "%s" reads its text up to the NUL, or at most as many characters as a precision says: that
 // part must be owned. A null pointer reads nothing (the host writes "(null)"), and a value of
 // another type is not handed to the host. A text that overlaps the space the output is still
-// to fill is copied into *copy first, and the copy is given back; else null.
+// to fill is copied into OverlapCopy, and the copy is given back to be handed over; else null.
 char *CheckTextArgument(ParserCursor *cursor, const char *chunk, const ConversionSpec &parsed, const int *starValues,
-                        ValueCell *value, const OutputSink &sink, std::string *copy) {
+                        ValueCell *value, const OutputSink &sink) {
     const char *text = nullptr;
     if (value->Type->Kind == KindPointer)
         text = reinterpret_cast<const char *>(LoadPointer(value->Data));
@@ -223,8 +228,8 @@ char *CheckTextArgument(ParserCursor *cursor, const char *chunk, const Conversio
     size_t length = precision < 0 ? RequireText(cursor, text) : RequireTextUpTo(cursor, text, static_cast<size_t>(precision));
     if (!OverlapsSpaceLeft(sink, text, length + 1))
         return nullptr;
-    copy->assign(text, length);
-    return copy->data();
+    OverlapCopy.assign(text, length);
+    return OverlapCopy.data();
 }
 
 // Hands the value to the host if its class accepts the value's type, else writes "XXX"; a
@@ -285,10 +290,9 @@ void WriteValueConversion(const char *chunk, ConversionClass valueClass, Argumen
     ValueCell *value = TakeArgument(walk);
     if (value == nullptr || !usable)
         return SinkPutText(MissingArgumentText, sink);
-    std::string copy;
     char *textCopy = nullptr;
     if (valueClass == ConversionClass::String)
-        textCopy = CheckTextArgument(walk->Cursor, chunk, parsed, starValues, value, *sink, &copy);
+        textCopy = CheckTextArgument(walk->Cursor, chunk, parsed, starValues, value, *sink);
     HostChunk host;
     BuildHostChunk(chunk, parsed, starValues, &host);
     PassValue(host.Text, valueClass, value, textCopy, sink);
@@ -434,11 +438,9 @@ int FormatOutput(ParserCursor *cursor, FILE *stream, char *buffer, int bufferSiz
     if (stream == nullptr)
         BindBuffer(cursor, buffer, bufferSize, &sink);
     // A format inside the buffer is read as it was when the call began.
-    std::string formatCopy;
-    if (format != nullptr && OverlapsSpaceLeft(sink, format, formatLength + 1)) {
-        formatCopy.assign(format, formatLength);
-        format = formatCopy.c_str();
-    }
+    std::optional<std::string> formatCopy;
+    if (format != nullptr && OverlapsSpaceLeft(sink, format, formatLength + 1))
+        format = formatCopy.emplace(format, formatLength).c_str();
     ArgumentWalk walk{*args->FormatSlot, 0, args->ExtraCount, cursor};
     for (const char *at = format != nullptr ? format : ""; *at != '\0';) {
         if (*at != '%') {
