@@ -281,7 +281,8 @@ void DeliverAllocated(void *slot, const ScanNeed &need, char *block) {
 // Each allocated block goes to its pointer, then each unbounded text the host stored to its
 // destination (one that filled its host buffer would have run past the destination's owned
 // memory); the blocks come first, so that such a report leaves none of them unregistered.
-void DeliverHostResults(ParserCursor *cursor, int storing, void **slots, const ScanNeeds &needs, const HostDestinations &host) {
+void DeliverHostResults(ParserCursor *cursor, int storing, void **slots, const ScanNeeds &needs,
+                        const HostDestinations &host) {
     for (int index = 0; index < storing; index++)
         if (needs.Need[index].Allocating)
             DeliverAllocated(slots[index], needs.Need[index], host.Allocated[index]);

@@ -192,7 +192,8 @@ void BuildHostChunk(const char *chunk, const ConversionSpec &parsed, const int *
 
 // Whether the bytes overlap the part of a buffer the output is still to fill.
 bool OverlapsSpaceLeft(const OutputSink &sink, const void *bytes, size_t size) {
-    return sink.Stream == nullptr && sink.SpaceLeft > 0 && Overlaps(sink.Position, static_cast<size_t>(sink.SpaceLeft), bytes, size);
+    return sink.Stream == nullptr && sink.SpaceLeft > 0 &&
+           Overlaps(sink.Position, static_cast<size_t>(sink.SpaceLeft), bytes, size);
 }
 
 // The copy of a "%s" text that overlaps the buffer being written (one conversion at a time),
@@ -225,7 +226,8 @@ char *CheckTextArgument(ParserCursor *cursor, const char *chunk, const Conversio
         precision = starValues[parsed.WidthFromArgument ? 1 : 0];
     else if (parsed.HasPrecision)
         precision = PrecisionDigits(chunk, parsed);
-    size_t length = precision < 0 ? RequireText(cursor, text) : RequireTextUpTo(cursor, text, static_cast<size_t>(precision));
+    size_t length =
+        precision < 0 ? RequireText(cursor, text) : RequireTextUpTo(cursor, text, static_cast<size_t>(precision));
     if (!OverlapsSpaceLeft(sink, text, length + 1))
         return nullptr;
     OverlapCopy.assign(text, length);
@@ -247,14 +249,16 @@ void PassValue(const char *hostChunk, ConversionClass valueClass, ValueCell *val
             return SinkFormatDouble(sink, hostChunk, ReadDouble(value));
         break;
 #endif
-    case ConversionClass::String:
-        if (textCopy != nullptr && (kind == KindPointer || (kind == KindArray && value->Type->Parent->Kind == KindChar)))
+    case ConversionClass::String: {
+        bool charArray = kind == KindArray && value->Type->Parent->Kind == KindChar;
+        if (textCopy != nullptr && (kind == KindPointer || charArray))
             return SinkFormatPointer(sink, hostChunk, textCopy);
         if (kind == KindPointer)
             return SinkFormatPointer(sink, hostChunk, LoadPointer(value->Data));
-        if (kind == KindArray && value->Type->Parent->Kind == KindChar)
+        if (charArray)
             return SinkFormatPointer(sink, hostChunk, value->Data);
         break;
+    }
     case ConversionClass::Pointer:
         if (kind == KindPointer)
             return SinkFormatPointer(sink, hostChunk, LoadPointer(value->Data));

@@ -1,9 +1,10 @@
 // "stdio.h": the opaque FILE and va_list types, the stream and buffer constants with the host
 // C library's values, stdin/stdout/stderr over the host's own stream pointers, NULL if no header
 // defined it before, and the 47 rows. A FILE * of the program is the host's FILE pointer, handed
-// back and forth unchanged once it is known to be open (library/open_streams.h). Texts and buffers are checked against owned memory before the host
-// call (checked_arguments.h). The handlers are in library/stdio_streams.cpp and
-// library/stdio_format.cpp. Tested by the program tests under tests/programs/stdio.
+// back and forth unchanged once it is known to be open (library/open_streams.h). Texts and
+// buffers are checked against owned memory before the host call (checked_arguments.h). The
+// handlers are in library/stdio_streams.cpp and library/stdio_format.cpp. Tested by the
+// program tests under tests/programs/stdio.
 #include <cstdio>
 #include "driver/platform.h"
 #include "library/checked_arguments.h"

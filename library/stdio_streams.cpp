@@ -1,13 +1,12 @@
 // The stream rows of "stdio.h" with their own handlers. Every stream argument is checked to be
 // open (open_streams.h), and the rows that open and close streams keep that list. Positions and
-// sizes are the program's
-// 32-bit ints: a host position beyond them is an EOVERFLOW failure rather than a truncated
-// number, and fgetpos/fsetpos keep the position in the program's int through the host's ftell
-// and fseek. setbuf and setvbuf set the buffering mode but let the host keep its own buffer:
-// the program's array may be released (a local, or the interpreter's storage at shut-down)
-// while the stream still writes through it. Buffers are checked against owned memory by the
-// table rows (checked_arguments.h), gets's line here. Tested by tests/programs/stdio/file_roundtrip.c,
-// null_stream.c, streams.c and gets.c.
+// sizes are the program's 32-bit ints: a host position beyond them is an EOVERFLOW failure
+// rather than a truncated number, and fgetpos/fsetpos keep the position in the program's int
+// through the host's ftell and fseek. setbuf and setvbuf set the buffering mode but let the
+// host keep its own buffer: the program's array may be released (a local, or the interpreter's
+// storage at shut-down) while the stream still writes through it. Buffers are checked against
+// owned memory by the table rows (checked_arguments.h), gets's line here. Tested by
+// tests/programs/stdio/file_roundtrip.c, null_stream.c, stream_*.c, streams.c and gets.c.
 #include <algorithm>
 #include <cstring>
 #include <limits>
