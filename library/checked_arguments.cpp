@@ -5,9 +5,21 @@
 #include "core/memory_check.h"
 #include "core/report.h"
 
+// A store into read-only memory the program owns (a string literal, a constant) is refused as a
+// direct store there is.
 void RequireOwned(ParserCursor *cursor, const void *address, size_t size, bool forWriting) {
-    if (size != 0 && OwnedBytesFrom(address, forWriting) < size)
-        ErrorAtCursor(cursor, "invalid memory access");
+    if (size == 0 || OwnedBytesFrom(address, forWriting) >= size)
+        return;
+    if (forWriting && IsReadOnlyStorage(address) && OwnedBytesFrom(address, false) >= size)
+        ErrorAtCursor(cursor, "can't assign to this");
+    ErrorAtCursor(cursor, "invalid memory access");
+}
+
+size_t RequireWritableBytes(ParserCursor *cursor, void *address) {
+    size_t owned = OwnedBytesFrom(address, true);
+    if (owned == 0)
+        RequireOwned(cursor, address, 1, true);
+    return owned;
 }
 
 size_t RequireText(ParserCursor *cursor, const char *text) {

@@ -7,6 +7,7 @@
 // library/format_input.cpp). Tested by tests/programs/robustness.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include "library/arguments.h"
 #include "library/library.h"
 
@@ -19,17 +20,26 @@ void CheckedCall(ParserCursor *cursor, ValueCell *result, ValueCell **args, int 
 }
 
 // Reports unless size bytes from address are owned (and writable when asked); 0 bytes pass.
+// Read-only bytes asked for writing are "can't assign to this", as a direct store there.
 void RequireOwned(ParserCursor *cursor, const void *address, size_t size, bool forWriting);
+// How many writable bytes from address on the program owns; reports when there are none.
+size_t RequireWritableBytes(ParserCursor *cursor, void *address);
 // Reports unless a NUL ends the text inside owned memory; gives the text's length.
 size_t RequireText(ParserCursor *cursor, const char *text);
 // The length of the text up to at most limit characters, all of them owned.
 size_t RequireTextUpTo(ParserCursor *cursor, const char *text, size_t limit);
 
+// Whether the two ranges share a byte (a copy between them must not be handed to the host).
+inline bool Overlaps(const void *first, size_t firstSize, const void *second, size_t secondSize) {
+    auto a = reinterpret_cast<uintptr_t>(first), b = reinterpret_cast<uintptr_t>(second);
+    return a < b + secondSize && b < a + firstSize;
+}
+
 // A NUL-terminated text at argument Index.
 template <int Index>
 void Text(ParserCursor *cursor, ValueCell **args) { RequireText(cursor, ArgText(args[Index])); }
 
-// The same, where a null pointer means "go on" (strtok).
+// The same, where a null pointer means "none" (perror).
 template <int Index>
 void TextOrNull(ParserCursor *cursor, ValueCell **args) {
     if (ArgText(args[Index]) != nullptr)
@@ -78,25 +88,8 @@ void Blocks(ParserCursor *cursor, ValueCell **args) {
                      ForWriting);
 }
 
-// A text of at most Count characters at argument Index (strncpy's and strncmp's sources).
+// A text of at most Count characters at argument Index (strncmp's texts).
 template <int Index, int Count>
 void TextUpTo(ParserCursor *cursor, ValueCell **args) {
     RequireTextUpTo(cursor, ArgText(args[Index]), ArgUnsigned(args[Count]));
-}
-
-// The text at Source with its NUL is copied to Target (strcpy).
-template <int Target, int Source>
-void CopyInto(ParserCursor *cursor, ValueCell **args) {
-    size_t length = RequireText(cursor, ArgText(args[Source]));
-    RequireOwned(cursor, ArgPointer(args[Target]), length + 1, true);
-}
-
-// The text at Source, or at most Count characters of it (Count < 0: all), is appended to the
-// text at Target (strcat, strncat).
-template <int Target, int Source, int Count = -1>
-void AppendTo(ParserCursor *cursor, ValueCell **args) {
-    size_t present = RequireText(cursor, ArgText(args[Target]));
-    size_t added = Count < 0 ? RequireText(cursor, ArgText(args[Source]))
-                             : RequireTextUpTo(cursor, ArgText(args[Source]), ArgUnsigned(args[Count < 0 ? 0 : Count]));
-    RequireOwned(cursor, ArgText(args[Target]) + present, added + 1, true);
 }

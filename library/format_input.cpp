@@ -6,7 +6,10 @@
 // must be owned memory for as many bytes as its conversion stores (checked_arguments.h,
 // "invalid memory access"); a "%s" or "%[" without a width reads into a host buffer one byte
 // larger than the destination's owned memory, with that width, and is reported when it fills
-// it. The engine does not match the conversions against what the pointers point at.
+// it. A source text that a destination overlaps is read from a copy, as it was when the call
+// began. The block of an allocating conversion ("%ms", "%mc", "%m[") is registered as one of the
+// program's malloc blocks before its pointer is stored. The engine does not match the
+// conversions against what the pointers point at.
 // Tested by tests/programs/stdio/sscanf.c, scanf_*.c and tests/unit/format_test.cpp.
 #include <algorithm>
 #include <cerrno>
@@ -41,10 +44,14 @@ ScanClass ClassifyScanLetter(char letter) {
 }
 
 // What a storing conversion writes through its pointer: Bytes, or, for a text conversion
-// without a width, as much as the input gives (Unbounded).
+// without a width, as much as the input gives (Unbounded). An allocating one ("m") stores the
+// pointer to a block of the host's with AllocatedChars characters ("%mc"), or a text and its
+// NUL (0).
 struct ScanNeed {
     size_t Bytes = 0;
     bool Unbounded = false;
+    bool Allocating = false;
+    size_t AllocatedChars = 0;
 };
 
 // The storing conversions of a format, in argument order, and the width given to each
@@ -114,6 +121,9 @@ int KeptModifierLength(ScanClass letterClass, const char *modifier, const char *
 // "%c" (one without a width), width characters and a NUL of "%s" and "%[", a pointer for "m".
 ScanNeed NeedOf(ScanClass letterClass, char letter, const char *modifier, size_t width, bool allocating) {
     ScanNeed need;
+    need.Allocating = allocating;
+    if (allocating && letter == 'c')
+        need.AllocatedChars = width > 0 ? width : 1;
     if (allocating || letterClass == ScanClass::Pointer)
         need.Bytes = sizeof(void *);
     else if (letterClass == ScanClass::Floating)
@@ -221,40 +231,71 @@ void *ArgumentAddress(ParserCursor *cursor, ValueCell *argument, int number) {
     ErrorAtCursor(cursor, "non-pointer argument to scanf() - argument %d after format", number);
 }
 
+// Where the host stores for the program: unbounded texts into scratch buffers, the pointers of
+// allocating conversions into host slots.
+struct HostDestinations {
+    void *Slots[SCANF_MAX_ARGUMENTS] = {};
+    std::string Scratch[SCANF_MAX_ARGUMENTS];
+    char *Allocated[SCANF_MAX_ARGUMENTS] = {};
+};
+
 // Fixed-size destinations must be owned as far as they are stored; an unbounded text is read
 // into a host buffer of its destination's owned size and one byte more, filled with non-zero
-// bytes, so the last NUL in it is the terminator the host wrote.
-void PrepareDestinations(ParserCursor *cursor, int storing, void **slots, void **hostSlots, ScanNeeds *needs,
-                         std::string *scratch) {
+// bytes, so the last NUL in it is the terminator the host wrote. An allocating conversion's
+// pointer reaches the program only once its block is registered.
+void PrepareDestinations(ParserCursor *cursor, int storing, void **slots, ScanNeeds *needs, HostDestinations *host) {
     for (int index = 0; index < storing; index++) {
         const ScanNeed &need = needs->Need[index];
-        hostSlots[index] = slots[index];
+        host->Slots[index] = slots[index];
         if (!need.Unbounded) {
             RequireOwned(cursor, slots[index], need.Bytes, true);
+            if (need.Allocating)
+                host->Slots[index] = &host->Allocated[index];
             continue;
         }
-        size_t owned = std::min<size_t>(OwnedBytesFrom(slots[index], true), INT32_MAX - 1);
-        if (owned == 0)
-            ErrorAtCursor(cursor, "invalid memory access");
+        size_t owned = std::min<size_t>(RequireWritableBytes(cursor, slots[index]), INT32_MAX - 1);
         needs->Width[index] = owned;
-        scratch[index].assign(owned + 1, '\x01');
-        hostSlots[index] = scratch[index].data();
+        host->Scratch[index].assign(owned + 1, '\x01');
+        host->Slots[index] = host->Scratch[index].data();
     }
 }
 
-// Each unbounded text the host stored goes to its destination; one that filled its host buffer
-// would have run past the destination's owned memory.
-void DeliverTexts(ParserCursor *cursor, int storing, void **slots, const ScanNeeds &needs,
-                  const std::string *scratch) {
+// Whether the host stores straight into the bytes (the source text of sscanf that a destination
+// overlaps is read from a copy).
+bool StoresInto(int storing, void *const *hostSlots, const ScanNeeds &needs, const void *bytes, size_t size) {
+    for (int index = 0; index < storing; index++)
+        if (!needs.Need[index].Unbounded && Overlaps(hostSlots[index], needs.Need[index].Bytes, bytes, size))
+            return true;
+    return false;
+}
+
+// An allocated block becomes one of the program's malloc blocks, then its pointer is stored.
+void DeliverAllocated(void *slot, const ScanNeed &need, char *block) {
+    if (block == nullptr)
+        return;  // the host stopped before this conversion
+    size_t size = need.AllocatedChars != 0 ? need.AllocatedChars : std::strlen(block) + 1;
+    RegisterHeapBlock(reinterpret_cast<uintptr_t>(block), size);
+    StorePointer(slot, block);
+}
+
+// Each allocated block goes to its pointer, then each unbounded text the host stored to its
+// destination (one that filled its host buffer would have run past the destination's owned
+// memory); the blocks come first, so that such a report leaves none of them unregistered.
+void DeliverHostResults(ParserCursor *cursor, int storing, void **slots, const ScanNeeds &needs,
+                        const HostDestinations &host) {
+    for (int index = 0; index < storing; index++)
+        if (needs.Need[index].Allocating)
+            DeliverAllocated(slots[index], needs.Need[index], host.Allocated[index]);
     for (int index = 0; index < storing; index++) {
         if (!needs.Need[index].Unbounded)
             continue;
-        size_t end = scratch[index].rfind('\0');
+        const std::string &scratch = host.Scratch[index];
+        size_t end = scratch.rfind('\0');
         if (end == std::string::npos)
             continue;  // the host stopped before this conversion
         if (end == needs.Width[index])
             ErrorAtCursor(cursor, "invalid memory access");
-        std::memcpy(slots[index], scratch[index].data(), end + 1);
+        std::memcpy(slots[index], scratch.data(), end + 1);
     }
 }
 
@@ -281,19 +322,22 @@ int FormatInput(ParserCursor *cursor, FILE *stream, const char *source, const ch
         errno = EBADF;
         return EOF;
     }
-    if (source != nullptr)
-        RequireText(cursor, source);
-    void *hostSlots[SCANF_MAX_ARGUMENTS] = {};
-    std::string scratch[SCANF_MAX_ARGUMENTS];
-    PrepareDestinations(cursor, storing, slots, hostSlots, &needs, scratch);
+    size_t sourceLength = source != nullptr ? RequireText(cursor, source) : 0;
+    HostDestinations host;
+    PrepareDestinations(cursor, storing, slots, &needs, &host);
+    std::string sourceCopy;
+    if (source != nullptr && StoresInto(storing, host.Slots, needs, source, sourceLength + 1)) {
+        sourceCopy.assign(source, sourceLength);
+        source = sourceCopy.c_str();
+    }
     NormaliseScanFormat(format, nullptr, &formatSize, &needs);  // measured again with the widths
     auto *hostFormat = static_cast<char *>(PoolGet(cursor, formatSize, false));
     NormaliseScanFormat(format, hostFormat, &formatSize, &needs);
-    void **to = hostSlots;
+    void **to = host.Slots;
     int assigned = stream != nullptr
         ? std::fscanf(stream, hostFormat, to[0], to[1], to[2], to[3], to[4], to[5], to[6], to[7], to[8], to[9])
         : std::sscanf(source, hostFormat, to[0], to[1], to[2], to[3], to[4], to[5], to[6], to[7], to[8], to[9]);
     StackPop(hostFormat, formatSize);
-    DeliverTexts(cursor, storing, slots, needs, scratch);
+    DeliverHostResults(cursor, storing, slots, needs, host);
     return assigned;
 }

@@ -7,12 +7,17 @@
 // place. The memory the host reaches for the program is checked first: a "%s" text must end
 // (or reach its precision) inside owned memory, a "%n" target must be an owned int, and
 // sprintf's buffer holds as much as the program owns there (checked_arguments.h, "invalid
-// memory access"). Host output errors are not checked.
+// memory access"). A format or "%s" text that overlaps the part of the buffer still to be
+// written is read from a copy, never by the host while it writes there: the format as it was
+// when the call began, a text as it is when its conversion is reached. Host output errors are
+// not checked.
 // Tested by tests/programs/stdio/printf_*.c, snprintf.c and tests/unit/format_test.cpp.
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <string>
 #include "core/data_access.h"
 #include "core/memory_check.h"
 #include "core/report.h"
@@ -185,6 +190,16 @@ void BuildHostChunk(const char *chunk, const ConversionSpec &parsed, const int *
     host->Append(chunk + parsed.LetterAt, 1);
 }
 
+// Whether the bytes overlap the part of a buffer the output is still to fill.
+bool OverlapsSpaceLeft(const OutputSink &sink, const void *bytes, size_t size) {
+    return sink.Stream == nullptr && sink.SpaceLeft > 0 &&
+           Overlaps(sink.Position, static_cast<size_t>(sink.SpaceLeft), bytes, size);
+}
+
+// The copy of a "%s" text that overlaps the buffer being written (one conversion at a time),
+// kept between calls so that the common case constructs nothing.
+std::string OverlapCopy;
+
 // The precision digits of a chunk, saturating rather than overflowing.
 int PrecisionDigits(const char *chunk, const ConversionSpec &parsed) {
     int precision = 0;
@@ -195,29 +210,33 @@ int PrecisionDigits(const char *chunk, const ConversionSpec &parsed) {
 
 // "%s" reads its text up to the NUL, or at most as many characters as a precision says: that
 // part must be owned. A null pointer reads nothing (the host writes "(null)"), and a value of
-// another type is not handed to the host.
-void CheckTextArgument(ParserCursor *cursor, const char *chunk, const ConversionSpec &parsed, const int *starValues,
-                       ValueCell *value) {
+// another type is not handed to the host. A text that overlaps the space the output is still
+// to fill is copied into OverlapCopy, and the copy is given back to be handed over; else null.
+char *CheckTextArgument(ParserCursor *cursor, const char *chunk, const ConversionSpec &parsed, const int *starValues,
+                        ValueCell *value, const OutputSink &sink) {
     const char *text = nullptr;
     if (value->Type->Kind == KindPointer)
         text = reinterpret_cast<const char *>(LoadPointer(value->Data));
     else if (value->Type->Kind == KindArray)
         text = reinterpret_cast<const char *>(value->Data);
     if (text == nullptr)
-        return;
+        return nullptr;
     int precision = -1;
     if (parsed.PrecisionFromArgument)
         precision = starValues[parsed.WidthFromArgument ? 1 : 0];
     else if (parsed.HasPrecision)
         precision = PrecisionDigits(chunk, parsed);
-    if (precision < 0)
-        RequireText(cursor, text);
-    else
-        RequireTextUpTo(cursor, text, static_cast<size_t>(precision));
+    size_t length =
+        precision < 0 ? RequireText(cursor, text) : RequireTextUpTo(cursor, text, static_cast<size_t>(precision));
+    if (!OverlapsSpaceLeft(sink, text, length + 1))
+        return nullptr;
+    OverlapCopy.assign(text, length);
+    return OverlapCopy.data();
 }
 
-// Hands the value to the host if its class accepts the value's type, else writes "XXX".
-void PassValue(const char *hostChunk, ConversionClass valueClass, ValueCell *value, OutputSink *sink) {
+// Hands the value to the host if its class accepts the value's type, else writes "XXX"; a
+// "%s" hands the copy of its text instead when there is one.
+void PassValue(const char *hostChunk, ConversionClass valueClass, ValueCell *value, char *textCopy, OutputSink *sink) {
     TypeKind kind = value->Type->Kind;
     switch (valueClass) {
     case ConversionClass::Integer:
@@ -230,12 +249,16 @@ void PassValue(const char *hostChunk, ConversionClass valueClass, ValueCell *val
             return SinkFormatDouble(sink, hostChunk, ReadDouble(value));
         break;
 #endif
-    case ConversionClass::String:
+    case ConversionClass::String: {
+        bool charArray = kind == KindArray && value->Type->Parent->Kind == KindChar;
+        if (textCopy != nullptr && (kind == KindPointer || charArray))
+            return SinkFormatPointer(sink, hostChunk, textCopy);
         if (kind == KindPointer)
             return SinkFormatPointer(sink, hostChunk, LoadPointer(value->Data));
-        if (kind == KindArray && value->Type->Parent->Kind == KindChar)
+        if (charArray)
             return SinkFormatPointer(sink, hostChunk, value->Data);
         break;
+    }
     case ConversionClass::Pointer:
         if (kind == KindPointer)
             return SinkFormatPointer(sink, hostChunk, LoadPointer(value->Data));
@@ -271,11 +294,12 @@ void WriteValueConversion(const char *chunk, ConversionClass valueClass, Argumen
     ValueCell *value = TakeArgument(walk);
     if (value == nullptr || !usable)
         return SinkPutText(MissingArgumentText, sink);
+    char *textCopy = nullptr;
     if (valueClass == ConversionClass::String)
-        CheckTextArgument(walk->Cursor, chunk, parsed, starValues, value);
+        textCopy = CheckTextArgument(walk->Cursor, chunk, parsed, starValues, value, *sink);
     HostChunk host;
     BuildHostChunk(chunk, parsed, starValues, &host);
-    PassValue(host.Text, valueClass, value, sink);
+    PassValue(host.Text, valueClass, value, textCopy, sink);
 }
 
 // "%n": the count so far goes into the int the argument designates (a pointer to int, or the
@@ -401,9 +425,7 @@ void BindBuffer(ParserCursor *cursor, char *buffer, int bufferSize, OutputSink *
     } else if (bufferSize >= 0) {
         RequireOwned(cursor, buffer, static_cast<size_t>(bufferSize), true);
     } else {
-        size_t owned = OwnedBytesFrom(buffer, true);
-        if (owned == 0)
-            ErrorAtCursor(cursor, "invalid memory access");
+        size_t owned = RequireWritableBytes(cursor, buffer);
         sink->SpaceLeft = static_cast<int>(std::min<size_t>(owned, INT32_MAX));
         sink->OverflowReport = cursor;
     }
@@ -415,11 +437,14 @@ int FormatOutput(ParserCursor *cursor, FILE *stream, char *buffer, int bufferSiz
                  VarArgList *args) {
     // "%m" tells the errno of the call, not one that the host's own output calls left behind.
     int errorNumber = errno;
-    if (format != nullptr)
-        RequireText(cursor, format);
+    size_t formatLength = format != nullptr ? RequireText(cursor, format) : 0;
     OutputSink sink{stream, buffer, bufferSize, 0};
     if (stream == nullptr)
         BindBuffer(cursor, buffer, bufferSize, &sink);
+    // A format inside the buffer is read as it was when the call began.
+    std::optional<std::string> formatCopy;
+    if (format != nullptr && OverlapsSpaceLeft(sink, format, formatLength + 1))
+        format = formatCopy.emplace(format, formatLength).c_str();
     ArgumentWalk walk{*args->FormatSlot, 0, args->ExtraCount, cursor};
     for (const char *at = format != nullptr ? format : ""; *at != '\0';) {
         if (*at != '%') {

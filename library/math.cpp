@@ -1,12 +1,14 @@
 // "math.h" (full configuration only): the M_ constants and the maths functions over the
 // interpreter's double. Most rows forward to the host; fabs and round are computed here, and
 // frexp and modf store their second result through the program's pointer byte-wise. Domain
-// and range errors are the host's results and errno, unchecked.
+// and range errors are the host's results and errno, unchecked; the pointers of frexp and modf
+// must be owned for the int or double stored (checked_arguments.h).
 // Tested by tests/programs/library/math.c, math_constant.c (and math_absent.c for the
 // integer-only build).
 #ifndef TARVO_INTEGER_ONLY
 #include <cmath>
 #include <numbers>
+#include "library/checked_arguments.h"
 #include "library/constants.h"
 #include "library/headers.h"
 #include "library/host_call.h"
@@ -75,11 +77,11 @@ const LibraryEntry MathFunctions[] = {
     {AbsoluteValue, "float fabs(float);"},
     {ForwardToHost<Unary(floor)>, "float floor(float);"},
     {ForwardToHost<Binary(fmod)>, "float fmod(float, float);"},
-    {SplitExponent, "float frexp(float, int *);"},
+    {CheckedCall<SplitExponent, Owned<1, sizeof(int32_t), true>>, "float frexp(float, int *);"},
     {ForwardToHost<Scale(ldexp)>, "float ldexp(float, int);"},
     {ForwardToHost<Unary(log)>, "float log(float);"},
     {ForwardToHost<Unary(log10)>, "float log10(float);"},
-    {SplitIntegralPart, "float modf(float, float *);"},
+    {CheckedCall<SplitIntegralPart, Owned<1, sizeof(double), true>>, "float modf(float, float *);"},
     {ForwardToHost<Binary(pow)>, "float pow(float,float);"},
     {RoundHalfDown, "float round(float);"},
     {ForwardToHost<Unary(sin)>, "float sin(float);"},

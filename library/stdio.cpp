@@ -1,9 +1,10 @@
 // "stdio.h": the opaque FILE and va_list types, the stream and buffer constants with the host
 // C library's values, stdin/stdout/stderr over the host's own stream pointers, NULL if no header
 // defined it before, and the 47 rows. A FILE * of the program is the host's FILE pointer, handed
-// back and forth unchanged. Texts and buffers are checked against owned memory before the host
-// call (checked_arguments.h). The handlers are in library/stdio_streams.cpp and
-// library/stdio_format.cpp. Tested by the program tests under tests/programs/stdio.
+// back and forth unchanged once it is known to be open (library/open_streams.h). Texts and
+// buffers are checked against owned memory before the host call (checked_arguments.h). The
+// handlers are in library/stdio_streams.cpp and library/stdio_format.cpp. Tested by the
+// program tests under tests/programs/stdio.
 #include <cstdio>
 #include "driver/platform.h"
 #include "library/checked_arguments.h"
@@ -38,12 +39,13 @@ void StdioSetup() {
     VarDefineOver(nullptr, "stdout", filePointer, &StdoutCell, false);
     VarDefineOver(nullptr, "stderr", filePointer, &StderrCell, false);
     DefineNullIfAbsent(&NullValue);
+    ResetOpenStreams();
 }
 
 const LibraryEntry StdioFunctions[] = {
-    {CheckedCall<ForwardToHost<std::fopen>, Text<0>, Text<1>>, "FILE *fopen(char *, char *);"},
-    {CheckedCall<ForwardStreamCall<std::freopen>, Text<0>, Text<1>>, "FILE *freopen(char *, char *, FILE *);"},
-    {ForwardStreamCall<std::fclose>, "int fclose(FILE *);"},
+    {CheckedCall<OpenFile, Text<0>, Text<1>>, "FILE *fopen(char *, char *);"},
+    {CheckedCall<ReopenFile, Text<0>, Text<1>>, "FILE *freopen(char *, char *, FILE *);"},
+    {CloseFile, "int fclose(FILE *);"},
     {CheckedCall<ReadBlocks, Blocks<0, 1, 2, true>>, "int fread(void *, int, int, FILE *);"},
     {CheckedCall<WriteBlocks, Blocks<0, 1, 2, false>>, "int fwrite(void *, int, int, FILE *);"},
     {ForwardStreamCall<std::fgetc>, "int fgetc(FILE *);"},
@@ -54,38 +56,38 @@ const LibraryEntry StdioFunctions[] = {
     {CheckedCall<ForwardToHost<::remove>, Text<0>>, "int remove(char *);"},  // ::, since std::remove also names an algorithm
     {CheckedCall<ForwardToHost<std::rename>, Text<0>, Text<1>>, "int rename(char *, char *);"},
     {ForwardStreamCall<std::rewind>, "void rewind(FILE *);"},
-    {ForwardToHost<std::tmpfile>, "FILE *tmpfile();"},
+    {OpenTemporaryFile, "FILE *tmpfile();"},
     {ForwardStreamCall<std::clearerr>, "void clearerr(FILE *);"},
     {ForwardStreamCall<std::feof, 1>, "int feof(FILE *);"},
     {ForwardStreamCall<std::ferror, 1>, "int ferror(FILE *);"},
     {ForwardStreamCall<fileno, -1>, "int fileno(FILE *);"},
-    {ForwardToHost<std::fflush>, "int fflush(FILE *);"},  // null flushes every stream
+    {FlushStream, "int fflush(FILE *);"},
     {CheckedCall<GetPosition, OwnedOrNull<1, sizeof(int32_t), true>>, "int fgetpos(FILE *, int *);"},
     {CheckedCall<SetPosition, OwnedOrNull<1, sizeof(int32_t), false>>, "int fsetpos(FILE *, int *);"},
     {TellPosition, "int ftell(FILE *);"},
     {ForwardStreamCall<std::fseek, -1>, "int fseek(FILE *, int, int);"},
-    {CheckedCall<ForwardToHost<std::perror>, TextOrNull<0>>, "void perror(char *);"},
+    {OnStandardStream<&StderrCell, CheckedCall<ForwardToHost<std::perror>, TextOrNull<0>>>, "void perror(char *);"},
     {ForwardStreamCall<std::putc>, "int putc(int, FILE *);"},
-    {ForwardToHost<std::putchar>, "int putchar(int);"},
-    {ForwardToHost<std::putchar>, "int fputchar(int);"},
+    {OnStandardStream<&StdoutCell, ForwardToHost<std::putchar>>, "int putchar(int);"},
+    {OnStandardStream<&StdoutCell, ForwardToHost<std::putchar>>, "int fputchar(int);"},
     {SetBuffer, "void setbuf(FILE *, char *);"},
     {SetBufferMode, "void setvbuf(FILE *, char *, int, int);"},
     {ForwardStreamCall<std::ungetc>, "int ungetc(int, FILE *);"},
-    {CheckedCall<ForwardToHost<std::puts>, Text<0>>, "int puts(char *);"},
-    {GetLine, "char *gets(char *);"},
-    {ForwardToHost<std::getchar>, "int getchar();"},
-    {PrintHandler<PrintDestination::HostStdout>, "int printf(char *, ...);"},
+    {OnStandardStream<&StdoutCell, CheckedCall<ForwardToHost<std::puts>, Text<0>>>, "int puts(char *);"},
+    {OnStandardStream<&StdinCell, GetLine>, "char *gets(char *);"},
+    {OnStandardStream<&StdinCell, ForwardToHost<std::getchar>>, "int getchar();"},
+    {OnStandardStream<&StdoutCell, PrintHandler<PrintDestination::HostStdout>>, "int printf(char *, ...);"},
     {PrintHandler<PrintDestination::Stream>, "int fprintf(FILE *, char *, ...);"},
     {PrintHandler<PrintDestination::Buffer>, "int sprintf(char *, char *, ...);"},
     {PrintHandler<PrintDestination::BoundedBuffer>, "int snprintf(char *, int, char *, ...);"},
-    {ScanHandler<ScanSource::HostStdin>, "int scanf(char *, ...);"},
+    {OnStandardStream<&StdinCell, ScanHandler<ScanSource::HostStdin>>, "int scanf(char *, ...);"},
     {ScanHandler<ScanSource::Stream>, "int fscanf(FILE *, char *, ...);"},
     {ScanHandler<ScanSource::Text>, "int sscanf(char *, char *, ...);"},
-    {PrintListHandler<PrintDestination::HostStdout>, "int vprintf(char *, va_list);"},
+    {OnStandardStream<&StdoutCell, PrintListHandler<PrintDestination::HostStdout>>, "int vprintf(char *, va_list);"},
     {PrintListHandler<PrintDestination::Stream>, "int vfprintf(FILE *, char *, va_list);"},
     {PrintListHandler<PrintDestination::Buffer>, "int vsprintf(char *, char *, va_list);"},
     {PrintListHandler<PrintDestination::BoundedBuffer>, "int vsnprintf(char *, int, char *, va_list);"},
-    {ScanListHandler<ScanSource::HostStdin>, "int vscanf(char *, va_list);"},
+    {OnStandardStream<&StdinCell, ScanListHandler<ScanSource::HostStdin>>, "int vscanf(char *, va_list);"},
     {ScanListHandler<ScanSource::Stream>, "int vfscanf(FILE *, char *, va_list);"},
     {ScanListHandler<ScanSource::Text>, "int vsscanf(char *, char *, va_list);"},
     {nullptr, nullptr},

@@ -5,6 +5,7 @@
 // variables of those names. Tested by tests/programs/stdio and tests/unit/format_test.cpp.
 #include <cerrno>
 #include "library/arguments.h"
+#include "library/open_streams.h"
 #include "library/stdio_format.h"
 
 namespace {
@@ -24,8 +25,6 @@ constexpr int FormatIndexOf(PrintDestination destination) {
 
 constexpr int FormatIndexOf(ScanSource source) { return source == ScanSource::HostStdin ? 0 : 1; }
 
-FILE *StreamArgument(ValueCell *argument) { return static_cast<FILE *>(ArgPointer(argument)); }
-
 template <PrintDestination destination>
 int WriteFormatted(ParserCursor *cursor, ValueCell **args, VarArgList *list) {
     const char *format = ArgText(args[FormatIndexOf(destination)]);
@@ -33,7 +32,7 @@ int WriteFormatted(ParserCursor *cursor, ValueCell **args, VarArgList *list) {
         return FormatOutput(cursor, stdout, nullptr, 0, format, list);
     } else if constexpr (destination == PrintDestination::Stream) {
         // A null stream would turn the engine to its buffer; it fails as on a closed stream.
-        FILE *stream = StreamArgument(args[0]);
+        FILE *stream = StreamArgument(cursor, args[0]);
         if (stream == nullptr) {
             errno = EBADF;
             return -1;
@@ -53,7 +52,7 @@ int ReadFormatted(ParserCursor *cursor, ValueCell **args, VarArgList *list) {
     if constexpr (source == ScanSource::HostStdin)
         return FormatInput(cursor, stdin, nullptr, format, list);
     else if constexpr (source == ScanSource::Stream)
-        return FormatInput(cursor, StreamArgument(args[0]), nullptr, format, list);
+        return FormatInput(cursor, StreamArgument(cursor, args[0]), nullptr, format, list);
     else
         return FormatInput(cursor, nullptr, ArgText(args[0]), format, list);
 }

@@ -1,11 +1,12 @@
-// The stream rows of "stdio.h" with their own handlers. Positions and sizes are the program's
-// 32-bit ints: a host position beyond them is an EOVERFLOW failure rather than a truncated
-// number, and fgetpos/fsetpos keep the position in the program's int through the host's ftell
-// and fseek. setbuf and setvbuf set the buffering mode but let the host keep its own buffer:
-// the program's array may be released (a local, or the interpreter's storage at shut-down)
-// while the stream still writes through it. Buffers are checked against owned memory by the
-// table rows (checked_arguments.h), gets's line here. Tested by tests/programs/stdio/file_roundtrip.c,
-// null_stream.c, streams.c and gets.c.
+// The stream rows of "stdio.h" with their own handlers. Every stream argument is checked to be
+// open (open_streams.h), and the rows that open and close streams keep that list. Positions and
+// sizes are the program's 32-bit ints: a host position beyond them is an EOVERFLOW failure
+// rather than a truncated number, and fgetpos/fsetpos keep the position in the program's int
+// through the host's ftell and fseek. setbuf and setvbuf set the buffering mode but let the
+// host keep its own buffer: the program's array may be released (a local, or the interpreter's
+// storage at shut-down) while the stream still writes through it. Buffers are checked against
+// owned memory by the table rows (checked_arguments.h), gets's line here. Tested by
+// tests/programs/stdio/file_roundtrip.c, null_stream.c, stream_*.c, streams.c and gets.c.
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -16,8 +17,6 @@
 int32_t GetsMaxValue = 255;
 
 namespace {
-
-FILE *StreamArgument(ValueCell *argument) { return static_cast<FILE *>(ArgPointer(argument)); }
 
 // A null stream fails as on a closed one.
 bool RefuseNullStream(FILE *stream, ValueCell *result, int failure) {
@@ -40,8 +39,8 @@ int32_t ProgramPosition(FILE *stream) {
 
 // fread(buffer, size, count, stream) and fwrite: a size or count below 1 transfers nothing.
 template <auto HostTransfer>
-void TransferBlocks(ValueCell *result, ValueCell **args) {
-    FILE *stream = StreamArgument(args[3]);
+void TransferBlocks(ParserCursor *cursor, ValueCell *result, ValueCell **args) {
+    FILE *stream = StreamArgument(cursor, args[3]);
     if (RefuseNullStream(stream, result, 0))
         return;
     int32_t size = ArgInt(args[1]);
@@ -54,18 +53,22 @@ void TransferBlocks(ValueCell *result, ValueCell **args) {
 
 }  // namespace
 
-void ReadBlocks(ParserCursor *, ValueCell *result, ValueCell **args, int) { TransferBlocks<std::fread>(result, args); }
+void ReadBlocks(ParserCursor *cursor, ValueCell *result, ValueCell **args, int) {
+    TransferBlocks<std::fread>(cursor, result, args);
+}
 
-void WriteBlocks(ParserCursor *, ValueCell *result, ValueCell **args, int) { TransferBlocks<std::fwrite>(result, args); }
+void WriteBlocks(ParserCursor *cursor, ValueCell *result, ValueCell **args, int) {
+    TransferBlocks<std::fwrite>(cursor, result, args);
+}
 
-void TellPosition(ParserCursor *, ValueCell *result, ValueCell **args, int) {
-    FILE *stream = StreamArgument(args[0]);
+void TellPosition(ParserCursor *cursor, ValueCell *result, ValueCell **args, int) {
+    FILE *stream = StreamArgument(cursor, args[0]);
     if (!RefuseNullStream(stream, result, -1))
         ResultInt(result, ProgramPosition(stream));
 }
 
-void GetPosition(ParserCursor *, ValueCell *result, ValueCell **args, int) {
-    FILE *stream = StreamArgument(args[0]);
+void GetPosition(ParserCursor *cursor, ValueCell *result, ValueCell **args, int) {
+    FILE *stream = StreamArgument(cursor, args[0]);
     if (RefuseNullStream(stream, result, -1))
         return;
     void *target = ArgPointer(args[1]);
@@ -80,8 +83,8 @@ void GetPosition(ParserCursor *, ValueCell *result, ValueCell **args, int) {
     ResultInt(result, 0);
 }
 
-void SetPosition(ParserCursor *, ValueCell *result, ValueCell **args, int) {
-    FILE *stream = StreamArgument(args[0]);
+void SetPosition(ParserCursor *cursor, ValueCell *result, ValueCell **args, int) {
+    FILE *stream = StreamArgument(cursor, args[0]);
     if (RefuseNullStream(stream, result, -1))
         return;
     void *source = ArgPointer(args[1]);
@@ -92,13 +95,13 @@ void SetPosition(ParserCursor *, ValueCell *result, ValueCell **args, int) {
     ResultInt(result, std::fseek(stream, LoadInt(source), SEEK_SET));
 }
 
-void SetBuffer(ParserCursor *, ValueCell *, ValueCell **args, int) {
-    if (FILE *stream = StreamArgument(args[0]))
+void SetBuffer(ParserCursor *cursor, ValueCell *, ValueCell **args, int) {
+    if (FILE *stream = StreamArgument(cursor, args[0]))
         std::setvbuf(stream, nullptr, ArgPointer(args[1]) != nullptr ? _IOFBF : _IONBF, BUFSIZ);
 }
 
-void SetBufferMode(ParserCursor *, ValueCell *, ValueCell **args, int) {
-    FILE *stream = StreamArgument(args[0]);
+void SetBufferMode(ParserCursor *cursor, ValueCell *, ValueCell **args, int) {
+    FILE *stream = StreamArgument(cursor, args[0]);
     int32_t size = ArgInt(args[3]);
     if (stream != nullptr)
         std::setvbuf(stream, nullptr, ArgInt(args[2]), size > 0 ? static_cast<size_t>(size) : 0);
@@ -119,4 +122,33 @@ void GetLine(ParserCursor *cursor, ValueCell *result, ValueCell **args, int) {
     std::memcpy(buffer, line.data(), length);
     buffer[length] = '\0';
     ResultPointer(result, buffer);
+}
+
+void OpenFile(ParserCursor *, ValueCell *result, ValueCell **args, int) {
+    ResultPointer(result, StreamOpened(std::fopen(ArgText(args[0]), ArgText(args[1]))));
+}
+
+void OpenTemporaryFile(ParserCursor *, ValueCell *result, ValueCell **, int) {
+    ResultPointer(result, StreamOpened(std::tmpfile()));
+}
+
+// freopen(path, mode, stream)
+void ReopenFile(ParserCursor *cursor, ValueCell *result, ValueCell **args, int) {
+    FILE *stream = StreamArgument(cursor, args[2]);
+    if (stream == nullptr) {
+        errno = EBADF;
+        return ResultPointer(result, nullptr);
+    }
+    ResultPointer(result, ReopenStream(ArgText(args[0]), ArgText(args[1]), stream));
+}
+
+void CloseFile(ParserCursor *cursor, ValueCell *result, ValueCell **args, int) {
+    FILE *stream = StreamArgument(cursor, args[0]);
+    if (!RefuseNullStream(stream, result, EOF))
+        ResultInt(result, CloseStream(stream));
+}
+
+// fflush(stream): null flushes every stream.
+void FlushStream(ParserCursor *cursor, ValueCell *result, ValueCell **args, int) {
+    ResultInt(result, std::fflush(StreamArgument(cursor, args[0])));
 }

@@ -1,12 +1,14 @@
-// "time.h": times are the program's 32-bit ints and struct tm a 44-byte opaque object, so every
-// handler converts between those and the host's wider time_t and struct tm. A struct tm * of
-// the program points either at a host record (what gmtime and localtime yield) or at a 44-byte
-// object of the program whose first nine ints are the fields in standard order; the handlers
-// read and write only those nine ints of a program object, never the host's whole record.
+// "time.h": times are the program's 32-bit ints and struct tm a 44-byte opaque object whose
+// first nine ints are the fields in standard order, so every handler converts between those and
+// the host's wider time_t and struct tm, reading and writing only the nine ints of a program's
+// object. gmtime and localtime hand out records of this library's own, 44 bytes each, never the
+// host's: the host record's zone name and offset, pointers and sizes of the host's that a
+// program could forge, are kept beside the record and used when the program passes it back.
 // Pointer arguments are checked against owned memory first (checked_arguments.h).
-// Tested by tests/programs/library/time.c, time_member.c and floating_rows.c.
-#include <cstddef>
+// Tested by tests/programs/library/time.c, time_member.c, time_record.c and floating_rows.c.
+#include <cstring>
 #include <ctime>
+#include <string>
 #include "library/arguments.h"
 #include "library/checked_arguments.h"
 #include "library/constants.h"
@@ -18,12 +20,11 @@ namespace {
 
 constexpr int TM_OBJECT_SIZE = 44;
 
-// A program that copies a host record into its own object gets these fields in this order.
+// The fields of a program's object, in this order.
 constexpr int tm::*TM_FIELDS[] = {&tm::tm_sec,  &tm::tm_min,  &tm::tm_hour, &tm::tm_mday, &tm::tm_mon,
                                   &tm::tm_year, &tm::tm_wday, &tm::tm_yday, &tm::tm_isdst};
 constexpr int TM_FIELD_COUNT = sizeof TM_FIELDS / sizeof TM_FIELDS[0];
-static_assert(offsetof(tm, tm_sec) == 0 && offsetof(tm, tm_isdst) == (TM_FIELD_COUNT - 1) * sizeof(int32_t));
-static_assert(TM_FIELD_COUNT * sizeof(int32_t) <= TM_OBJECT_SIZE && sizeof(tm) >= TM_OBJECT_SIZE);
+static_assert(TM_FIELD_COUNT * sizeof(int32_t) <= TM_OBJECT_SIZE);
 
 IntConstant ClockConstants[] = {
     {"CLOCKS_PER_SEC", CLOCKS_PER_SEC},
@@ -34,34 +35,49 @@ IntConstant ClockConstants[] = {
 #endif
 };
 
-// The records the host has handed out from gmtime and localtime (the host may share one).
-tm *HostRecords[2];
+// A record handed out by gmtime or localtime: the program's 44 bytes, and the host's record
+// the fields came from, whose other members the program never reaches.
+struct HandedOutRecord {
+    unsigned char Bytes[TM_OBJECT_SIZE];
+    tm Host;
+};
+HandedOutRecord HandedOut[2];  // gmtime's and localtime's
 
-tm *RememberHostRecord(int slot, tm *record) {
-    if (record) HostRecords[slot] = record;
-    RegisterStorage(record, sizeof(tm), false);
-    return record;
+HandedOutRecord *HandedOutAt(const void *pointer) {
+    for (HandedOutRecord &record : HandedOut)
+        if (pointer == record.Bytes)
+            return &record;
+    return nullptr;
 }
 
-bool IsHostRecord(const void *pointer) { return pointer == HostRecords[0] || pointer == HostRecords[1]; }
+void WriteBrokenDownTime(void *pointer, const tm &fields) {
+    auto *bytes = static_cast<unsigned char *>(pointer);
+    for (int index = 0; index < TM_FIELD_COUNT; ++index)
+        StoreInt(bytes + index * sizeof(int32_t), fields.*TM_FIELDS[index]);
+    if (HandedOutRecord *record = HandedOutAt(pointer))
+        record->Host = fields;
+}
 
+// The nine fields the program holds; the rest from the host record when the object is one of
+// those handed out, else zero.
 tm ReadBrokenDownTime(const void *pointer) {
-    if (IsHostRecord(pointer)) return *static_cast<const tm *>(pointer);
-    tm fields{};
-    const unsigned char *bytes = static_cast<const unsigned char *>(pointer);
+    const HandedOutRecord *record = HandedOutAt(pointer);
+    tm fields = record != nullptr ? record->Host : tm{};
+    const auto *bytes = static_cast<const unsigned char *>(pointer);
     for (int index = 0; index < TM_FIELD_COUNT; ++index)
         fields.*TM_FIELDS[index] = LoadInt(bytes + index * sizeof(int32_t));
     return fields;
 }
 
-void WriteBrokenDownTime(void *pointer, const tm &fields) {
-    if (IsHostRecord(pointer)) {
-        *static_cast<tm *>(pointer) = fields;
-        return;
-    }
-    unsigned char *bytes = static_cast<unsigned char *>(pointer);
-    for (int index = 0; index < TM_FIELD_COUNT; ++index)
-        StoreInt(bytes + index * sizeof(int32_t), fields.*TM_FIELDS[index]);
+// The host's record copied into the slot's own one, which becomes owned memory; null stays null.
+void *HandOut(int slot, const tm *host) {
+    if (host == nullptr)
+        return nullptr;
+    HandedOutRecord &record = HandedOut[slot];
+    std::memset(record.Bytes, 0, sizeof record.Bytes);
+    WriteBrokenDownTime(record.Bytes, *host);
+    RegisterStorage(record.Bytes, sizeof record.Bytes, false);
+    return record.Bytes;
 }
 
 // The time held in the program's int that the argument points at.
@@ -79,12 +95,12 @@ void ClockTime(ParserCursor *, ValueCell *result, ValueCell **args, int) {
 
 void UniversalTime(ParserCursor *, ValueCell *result, ValueCell **args, int) {
     time_t time = TimeArgument(args[0]);
-    ResultPointer(result, RememberHostRecord(0, gmtime(&time)));
+    ResultPointer(result, HandOut(0, gmtime(&time)));
 }
 
 void LocalTime(ParserCursor *, ValueCell *result, ValueCell **args, int) {
     time_t time = TimeArgument(args[0]);
-    ResultPointer(result, RememberHostRecord(1, localtime(&time)));
+    ResultPointer(result, HandOut(1, localtime(&time)));
 }
 
 // mktime normalises the fields and writes them back, as the host does.
@@ -102,10 +118,18 @@ void CurrentTime(ParserCursor *, ValueCell *result, ValueCell **args, int) {
     ResultInt(result, now);
 }
 
-// strftime(buffer, size, format, time)
+// strftime(buffer, size, format, time): a format inside the buffer is read from a copy.
 void FormatTime(ParserCursor *, ValueCell *result, ValueCell **args, int) {
     tm fields = ReadBrokenDownTime(ArgPointer(args[3]));
-    size_t length = strftime(ArgText(args[0]), ArgUnsigned(args[1]), ArgText(args[2]), &fields);
+    char *buffer = ArgText(args[0]);
+    size_t size = ArgUnsigned(args[1]);
+    const char *format = ArgText(args[2]);
+    std::string copy;
+    if (Overlaps(buffer, size, format, std::strlen(format) + 1)) {
+        copy = format;
+        format = copy.c_str();
+    }
+    size_t length = strftime(buffer, size, format, &fields);
     ResultInt(result, static_cast<int32_t>(length));
 }
 

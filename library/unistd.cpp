@@ -1,9 +1,12 @@
 // "unistd.h": the POSIX system interface forwarded to the host, and the getopt variables over
 // the host's own storage (no getopt function is offered). The program's uid_t, off_t, size_t
 // and the like are ints, widened at the call. getwd goes through getcwd with a 512-byte limit;
-// _exit ends the process at once, without the interpreter's shut-down or flushing.
+// the block getcwd allocates for a null buffer is the program's to free; sbrk never lowers the
+// break; _exit ends the process at once, without the interpreter's shut-down or flushing.
 // Paths and buffers are checked against owned memory first (checked_arguments.h).
 // Tested by tests/programs/library/unistd.c and unistd_exit.c.
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
@@ -30,6 +33,28 @@ void WorkingDirectory(ParserCursor *cursor, ValueCell *result, ValueCell **args,
     ResultPointer(result, ArgText(args[0]));
 }
 
+// sbrk(increment): the program may read the break and move it up, never down, since the host
+// heap below it holds the interpreter's own memory; a decrease is refused as an impossible
+// request is.
+void *MoveBreak(intptr_t increment) {
+    if (increment < 0) {
+        errno = ENOMEM;
+        return reinterpret_cast<void *>(-1);
+    }
+    return sbrk(increment);
+}
+
+// getcwd(buffer, size): with a null buffer the host allocates the path's block, which becomes
+// one of the program's malloc blocks (its size, or the path's bytes when size is 0).
+void CurrentDirectory(ParserCursor *cursor, ValueCell *result, ValueCell **args, int argCount) {
+    ForwardToHost<getcwd>(cursor, result, args, argCount);
+    auto *path = static_cast<char *>(ArgPointer(result));
+    if (path != nullptr && ArgPointer(args[0]) == nullptr) {
+        size_t size = ArgUnsigned(args[1]);
+        RegisterHeapBlock(reinterpret_cast<uintptr_t>(path), size != 0 ? size : std::strlen(path) + 1);
+    }
+}
+
 }  // namespace
 
 void UnistdSetup() {
@@ -53,7 +78,7 @@ const LibraryEntry UnistdFunctions[] = {
     {ForwardToHost<fpathconf>, "long fpathconf(int, int);"},
     {ForwardToHost<fsync>, "int fsync(int);"},
     {ForwardToHost<ftruncate>, "int ftruncate(int, off_t);"},
-    {CheckedCall<ForwardToHost<getcwd>, WritableOrNull<0, 1>>, "char *getcwd(char *, size_t);"},
+    {CheckedCall<CurrentDirectory, WritableOrNull<0, 1>>, "char *getcwd(char *, size_t);"},
     {ForwardToHost<getdtablesize>, "int getdtablesize(void);"},
     {ForwardToHost<getegid>, "gid_t getegid(void);"},
     {ForwardToHost<geteuid>, "uid_t geteuid(void);"},
@@ -74,7 +99,7 @@ const LibraryEntry UnistdFunctions[] = {
     {ForwardToHost<pause>, "int pause(void);"},
     {CheckedCall<ForwardToHost<read>, Writable<1, 2>>, "ssize_t read(int, void *, size_t);"},
     {CheckedCall<ForwardToHost<rmdir>, Text<0>>, "int rmdir(char *);"},
-    {ForwardToHost<sbrk>, "void *sbrk(intptr_t);"},
+    {ForwardToHost<MoveBreak>, "void *sbrk(intptr_t);"},
     {ForwardToHost<setgid>, "int setgid(gid_t);"},
     {ForwardToHost<setpgid>, "int setpgid(pid_t, pid_t);"},
     {ForwardToHost<setsid>, "pid_t setsid(void);"},

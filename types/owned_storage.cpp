@@ -25,10 +25,10 @@ void RegisterVariableStorage(ValueCell *cell) {
         RegisterStorage(cell->Data, static_cast<size_t>(SizeOfValue(cell, false)), false);
 }
 
-void RegisterHostStorage(TypeDesc *type, void *storage) {
+void RegisterHostStorage(TypeDesc *type, void *storage, bool writable) {
     if (!IsDataKind(type->Kind))
         return;
-    RegisterStorage(storage, static_cast<size_t>(AccessSize(type)), false);
+    RegisterStorage(storage, static_cast<size_t>(AccessSize(type)), !writable);
     // A host text behind a char * (TARVO_VERSION) can be read through it.
     if (type->Kind == KindPointer && type->Parent == &CharType)
         RegisterHostString(reinterpret_cast<const char *>(LoadPointer(static_cast<unsigned char *>(storage))));

@@ -10,8 +10,9 @@ struct ValueCell;
 
 // A heap variable's data becomes owned memory (not that of functions, macros and type names).
 void RegisterVariableStorage(ValueCell *cell);
-// Host storage seen through a variable of the type (errno, __argc, ...).
-void RegisterHostStorage(TypeDesc *type, void *storage);
+// Host storage seen through a variable of the type (errno, __argc, ...); a pointer that reaches
+// the storage of a variable the program may not assign reads it and cannot store into it.
+void RegisterHostStorage(TypeDesc *type, void *storage, bool writable);
 void ForgetVariableStorage(ValueCell *cell);
 // The strings behind main()'s argument vector, and the vector itself.
 void RegisterMainArguments(int argc, char **argv);

@@ -236,7 +236,7 @@ void VarDefineOver(ParserCursor *cursor, const char *name, TypeDesc *type, void 
         cell = ValueAllocData(nullptr, 0, writable, nullptr, true);
         cell->Type = type;
         cell->Data = static_cast<unsigned char *>(storage);
-        RegisterHostStorage(type, storage);
+        RegisterHostStorage(type, storage, writable);
     } else {
         cell = ValueAllocShared(cursor, type, static_cast<unsigned char *>(storage), writable, nullptr);
     }
