@@ -215,13 +215,61 @@ bool PassRestOfBlock(ParserCursor *cursor, const CursorPlace &blockStart) {
     return true;
 }
 
+namespace {
+
+// Passes the "if" statement at pos (line ends before it: *line) by its records, its else part up
+// to the statement after "else", as parsing it in ModeSkip would: where the condition and the
+// statement are passable and no else follows, to the token after the statement (line ends
+// passed, *column its column), returning true; where an else follows, behind it, returning
+// false with *pos there; null *pos where the records do not allow the pass.
+bool PassIfWithoutElse(unsigned char **pos, int *line, int *column, bool (*declares)(SharedString name)) {
+    unsigned char *ifToken = *pos, *ifEnd = ifToken + IF_TOKEN_BYTES;
+    Stretch condition = StretchAt(ifToken, ToConditionEnd), statement = StretchAt(ifToken, ToStatementEnd),
+            after = StretchAt(ifToken, ToTokenAfter);
+    *pos = nullptr;
+    if (!(condition.Flags & statement.Flags & StretchPassable) ||
+        ((statement.Flags & StretchNamed) && declares(NameInToken(PastLineEnds(ifEnd + condition.Length) + 2))))
+        return false;
+    if (after.Flags & StretchPassable) {
+        *pos = ifEnd + after.Length;
+        *line += after.Lines;
+        *column = after.LastColumn;
+        return true;
+    }
+    unsigned char *next = ifEnd + statement.Length;
+    int lines = statement.Lines;
+    for (; next[0] == TokenEndOfLine; next += 2)
+        lines++;
+    if (next[0] != TokenKeywordElse)
+        return false;
+    *pos = next + TokenWidthOfOrdinary(TokenKeywordElse);
+    *line += lines;
+    return false;
+}
+
+}  // namespace
+
 bool PassSkippedStatement(ParserCursor *cursor, bool (*declares)(SharedString name)) {
     if (!cursor->ReadBefore || cursor->ReadsSlowly)
         return false;
     unsigned char *pos = cursor->Pos;
     int line = cursor->Line;
-    for (; pos[0] == TokenEndOfLine; pos += 2)
-        line++;
+    for (;;) {
+        for (; pos[0] == TokenEndOfLine; pos += 2)
+            line++;
+        if (pos[0] != TokenKeywordIf)
+            break;
+        // A skipped else-if chain, link by link; its last statement is passed below.
+        int column;
+        if (PassIfWithoutElse(&pos, &line, &column, declares)) {
+            cursor->Column = static_cast<uint8_t>(column);
+            cursor->Pos = pos;
+            cursor->Line = static_cast<int16_t>(line);
+            return true;
+        }
+        if (pos == nullptr)
+            return false;
+    }
     if (pos[0] == TokenOpenBrace) {
         Stretch block = StretchAt(pos, ToBlockEnd);
         if (!(block.Flags & StretchPassable))
@@ -271,6 +319,18 @@ bool PassIfStatement(ParserCursor *cursor, const unsigned char *ifEnd, bool (*de
     if (IfStatementDeclares(cursor, statement, declares))
         return false;
     JumpBetweenStops(cursor, condition, statement);
+    return true;
+}
+
+bool PassIfCondition(ParserCursor *cursor, const unsigned char *ifEnd) {
+    if (!cursor->ReadBefore || cursor->ReadsSlowly || cursor->Pos != ifEnd)
+        return false;
+    Stretch condition = StretchAt(ifEnd - IF_TOKEN_BYTES, ToConditionEnd);
+    if (!(condition.Flags & StretchPassable))
+        return false;
+    cursor->Pos += condition.Length;
+    cursor->Line = static_cast<int16_t>(cursor->Line + condition.Lines);
+    cursor->Column = cursor->Pos[-1];  // the ')''s, a token without inline bytes
     return true;
 }
 

@@ -269,13 +269,18 @@ bool PassRestOfBlock(ParserCursor *cursor, const CursorPlace &blockStart);
 bool RestOfBlockPassesAtOnce(const ParserCursor *cursor, const CursorPlace &blockStart);
 // In tokens read before, passes the statement at the cursor as parsing it in ModeSkip would: a
 // block at once to its '}' where its record allows it, or a statement of ordinary tokens (no
-// brace, label, compound word, directive or declaration) up to its ';'. declares: whether a
+// brace, label, compound word, directive or declaration) up to its ';', or an if (an else-if
+// chain) whose records allow passing its conditions and statements. declares: whether a
 // statement that begins with the name is a declaration (which acts while it is only parsed).
 // False, the cursor unchanged, where it cannot be done so.
 bool PassSkippedStatement(ParserCursor *cursor, bool (*declares)(SharedString name));
 // PassSkippedStatement for the statement of an "if" (ifEnd: where the cursor stood right behind
 // the if token) from behind its condition's ')': one jump where the if's record allows it.
 bool PassIfStatement(ParserCursor *cursor, const unsigned char *ifEnd, bool (*declares)(SharedString name));
+// In tokens read before, with the cursor right behind an "if" token (at ifEnd), passes its
+// condition up to behind the ')' where the if's record allows it, as parsing it outside
+// ModeExecute would; false, the cursor unchanged, otherwise.
+bool PassIfCondition(ParserCursor *cursor, const unsigned char *ifEnd);
 // Whether the record of the "if" (ifEnd as above) tells that the token after its statement is
 // an ordinary one other than "else".
 bool ElseCannotFollowIf(const unsigned char *ifEnd);
