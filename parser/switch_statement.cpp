@@ -5,6 +5,7 @@
 #include "core/data_access.h"
 #include "core/report.h"
 #include "expression/expression.h"
+#include "expression/integer_operators.h"
 #include "lexer/label_stretch.h"
 #include "parser/parser.h"
 #include "parser/statement_forms.h"
@@ -35,9 +36,11 @@ void InterpretSwitch(ParserCursor *cursor) {
 
 namespace {
 
-// The commonest label: an int literal or the name of an int (an enum constant) and its ':',
-// line ends between them counted. Read without the expression reader, with the same value and
-// the place that reader would leave.
+// The commonest label: an integer literal of either token kind (a number or a character; 0 to
+// 255 are tokenised as characters), with one prefix operator such as '-' or not, or the name of
+// an int (an enum constant), and its ':', line ends between them counted. Read without the
+// expression reader, with the same value (from the reader's own pieces) and the place that
+// reader would leave.
 struct SimpleLabel {
     int32_t Value;
     unsigned char *Colon;
@@ -52,8 +55,18 @@ struct SimpleLabel {
     for (; pos[0] == TokenEndOfLine; pos += 2)
         lines++;
     auto code = static_cast<TokenCode>(pos[0]);
-    if (code != TokenIdentifier && code != TokenIntegerLiteral)
-        return false;
+    auto prefix = TokenNone;
+    if (int32_t unused; code < TokenIdentifier) {
+        if (!IntegerPrefixArithmetic(code, 0, &unused))
+            return false;
+        prefix = code;
+        pos += TokenWidthOfOrdinary(prefix);
+        code = static_cast<TokenCode>(pos[0]);
+        if (code != TokenIntegerLiteral && code != TokenCharLiteral)
+            return false;
+    } else if (code > TokenCharLiteral) {
+        return false;  // the tokens with a value stand from TokenIdentifier to TokenCharLiteral
+    }
     unsigned char *colon = pos + TokenWidthOfOrdinary(code);
     for (; colon[0] == TokenEndOfLine; colon += 2)
         lines++;
@@ -61,12 +74,18 @@ struct SimpleLabel {
         return false;
     if (code == TokenIntegerLiteral) {
         label->Value = LoadInt(pos + 2);
-    } else {
+    } else if (code == TokenCharLiteral) {
+        label->Value = IntegerOperand(HandOutTokenValue(code, pos + 2));  // as any char value reads
+    } else if (code == TokenIdentifier) {
         ValueCell *named = VisibleValue(NameInToken(pos + 2));
         if (named == nullptr || named->Type != &IntType)
             return false;
         label->Value = LoadInt(named->Data);
+    } else {
+        return false;  // a string or floating literal
     }
+    if (prefix != TokenNone)
+        IntegerPrefixArithmetic(prefix, label->Value, &label->Value);
     label->Colon = colon;
     label->Lines = lines;
     return true;
