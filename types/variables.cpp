@@ -11,6 +11,7 @@
 #include "core/report.h"
 #include "parser/declarations.h"
 #include "types/owned_storage.h"
+#include "types/remembered_types.h"
 #include "types/types.h"
 
 SymbolTable GlobalSymbols;   // every global definition; entries and cells on the heap
@@ -193,8 +194,10 @@ void ValueFree(ValueCell *cell) {
     ForgetVariableStorage(cell);
     if (cell->Type == &FunctionType) {
         FunctionInfo *function = FunctionInfoOf(cell);
-        if (function->NativeHandler == nullptr && function->BodyCursor.Pos != nullptr)
+        if (function->NativeHandler == nullptr && function->BodyCursor.Pos != nullptr) {
+            ForgetRememberedTypes();  // they may stand in these tokens
             HeapFree(function->BodyCursor.Pos);
+        }
         HeapFree(function->NamedEntries);
     } else if (cell->Type == &MacroType) {
         HeapFree(MacroInfoOf(cell)->BodyCursor.Pos);
