@@ -217,11 +217,11 @@ bool PassRestOfBlock(ParserCursor *cursor, const CursorPlace &blockStart) {
 
 namespace {
 
-// Passes the "if" statement at pos (line ends before it: *line) by its records, its else part up
-// to the statement after "else", as parsing it in ModeSkip would: where the condition and the
-// statement are passable and no else follows, to the token after the statement (line ends
-// passed, *column its column), returning true; where an else follows, behind it, returning
-// false with *pos there; null *pos where the records do not allow the pass.
+// Passes the link of a skipped else-if chain whose "if" is at pos (line ends before it: *line)
+// by its records, as parsing it in ModeSkip would: where the condition and the statement are
+// passable and no else follows, to the token after the statement (line ends passed, *column its
+// column), returning true; where an else follows, behind it, returning false with *pos there;
+// null *pos where the records do not allow the pass.
 bool PassIfWithoutElse(unsigned char **pos, int *line, int *column, bool (*declares)(SharedString name)) {
     unsigned char *ifToken = *pos, *ifEnd = ifToken + IF_TOKEN_BYTES;
     Stretch condition = StretchAt(ifToken, ToConditionEnd), statement = StretchAt(ifToken, ToStatementEnd),
@@ -247,19 +247,11 @@ bool PassIfWithoutElse(unsigned char **pos, int *line, int *column, bool (*decla
     return false;
 }
 
-}  // namespace
-
-bool PassSkippedStatement(ParserCursor *cursor, bool (*declares)(SharedString name)) {
-    if (!cursor->ReadBefore || cursor->ReadsSlowly)
-        return false;
-    unsigned char *pos = cursor->Pos;
-    int line = cursor->Line;
-    for (;;) {
-        for (; pos[0] == TokenEndOfLine; pos += 2)
-            line++;
-        if (pos[0] != TokenKeywordIf)
-            break;
-        // A skipped else-if chain, link by link; its last statement is passed below.
+// PassSkippedStatement for an if at pos (line ends before it: line): its chain link by link,
+// then the statement after the last else. Out of line: the commonest skipped statement is simple.
+[[gnu::noinline]] bool PassSkippedIf(ParserCursor *cursor, unsigned char *pos, int line,
+                                     bool (*declares)(SharedString name)) {
+    while (pos[0] == TokenKeywordIf) {
         int column;
         if (PassIfWithoutElse(&pos, &line, &column, declares)) {
             cursor->Column = static_cast<uint8_t>(column);
@@ -269,7 +261,27 @@ bool PassSkippedStatement(ParserCursor *cursor, bool (*declares)(SharedString na
         }
         if (pos == nullptr)
             return false;
+        for (; pos[0] == TokenEndOfLine; pos += 2)
+            line++;
     }
+    ParserCursor rest = *cursor;
+    rest.Pos = pos;
+    rest.Line = static_cast<int16_t>(line);
+    if (!PassSkippedStatement(&rest, declares))
+        return false;
+    *cursor = rest;
+    return true;
+}
+
+}  // namespace
+
+bool PassSkippedStatement(ParserCursor *cursor, bool (*declares)(SharedString name)) {
+    if (!cursor->ReadBefore || cursor->ReadsSlowly)
+        return false;
+    unsigned char *pos = cursor->Pos;
+    int line = cursor->Line;
+    for (; pos[0] == TokenEndOfLine; pos += 2)
+        line++;
     if (pos[0] == TokenOpenBrace) {
         Stretch block = StretchAt(pos, ToBlockEnd);
         if (!(block.Flags & StretchPassable))
@@ -281,6 +293,8 @@ bool PassSkippedStatement(ParserCursor *cursor, bool (*declares)(SharedString na
         // A label is a statement of its own, the one after it not part of it.
         if (pos[0] == TokenIdentifier && (TokenAfterName(pos)[0] == TokenColon || declares(NameInToken(pos + 2))))
             return false;
+        if (pos[0] == TokenKeywordIf)
+            return PassSkippedIf(cursor, pos, line, declares);
         pos = const_cast<unsigned char *>(PassSimpleStatement(pos, &line));
         if (pos == nullptr)
             return false;
@@ -319,18 +333,6 @@ bool PassIfStatement(ParserCursor *cursor, const unsigned char *ifEnd, bool (*de
     if (IfStatementDeclares(cursor, statement, declares))
         return false;
     JumpBetweenStops(cursor, condition, statement);
-    return true;
-}
-
-bool PassIfCondition(ParserCursor *cursor, const unsigned char *ifEnd) {
-    if (!cursor->ReadBefore || cursor->ReadsSlowly || cursor->Pos != ifEnd)
-        return false;
-    Stretch condition = StretchAt(ifEnd - IF_TOKEN_BYTES, ToConditionEnd);
-    if (!(condition.Flags & StretchPassable))
-        return false;
-    cursor->Pos += condition.Length;
-    cursor->Line = static_cast<int16_t>(cursor->Line + condition.Lines);
-    cursor->Column = cursor->Pos[-1];  // the ')''s, a token without inline bytes
     return true;
 }
 

@@ -277,10 +277,6 @@ bool PassSkippedStatement(ParserCursor *cursor, bool (*declares)(SharedString na
 // PassSkippedStatement for the statement of an "if" (ifEnd: where the cursor stood right behind
 // the if token) from behind its condition's ')': one jump where the if's record allows it.
 bool PassIfStatement(ParserCursor *cursor, const unsigned char *ifEnd, bool (*declares)(SharedString name));
-// In tokens read before, with the cursor right behind an "if" token (at ifEnd), passes its
-// condition up to behind the ')' where the if's record allows it, as parsing it outside
-// ModeExecute would; false, the cursor unchanged, otherwise.
-bool PassIfCondition(ParserCursor *cursor, const unsigned char *ifEnd);
 // Whether the record of the "if" (ifEnd as above) tells that the token after its statement is
 // an ordinary one other than "else".
 bool ElseCannotFollowIf(const unsigned char *ifEnd);

@@ -195,24 +195,14 @@ bool TakeElse(ParserCursor *cursor) {
     return true;
 }
 
-// The parenthesised condition of an if, the cursor behind the if token (at ifEnd). Outside
-// ModeExecute it reads as 0 and, in tokens read before, can report nothing new: the if's record
-// then passes it at once (the passes of a skipped else-if chain).
-bool ReadIfCondition(ParserCursor *cursor, const unsigned char *ifEnd) {
-    if (cursor->CurrentMode != ModeExecute && PassIfCondition(cursor, ifEnd))
-        return false;
-    ExpectToken(cursor, TokenOpenParen, "'(' expected");
-    bool condition = ParseIntegerExpression(cursor) != 0;
-    ExpectToken(cursor, TokenCloseParen, "')' expected");
-    return condition;
-}
-
 // if-statement: "if" "(" expression ")" statement ["else" statement]
 // Outside ModeExecute the condition reads as 0: the then-part is skipped and a search for a
 // case or label goes on into the else-part only.
 StatementResult IfStatement(ParserCursor *cursor, CursorPlace, TokenCode, bool) {
     const unsigned char *ifEnd = cursor->Pos;
-    bool condition = ReadIfCondition(cursor, ifEnd);
+    ExpectToken(cursor, TokenOpenParen, "'(' expected");
+    bool condition = ParseIntegerExpression(cursor) != 0;
+    ExpectToken(cursor, TokenCloseParen, "')' expected");
     if (ElseCannotFollowIf(ifEnd)) {
         // A return that runs ends the if behind its ';': no else is to be looked for, and what
         // encloses the if passes its own rest in ModeReturn, the line ends before it included.

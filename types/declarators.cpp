@@ -14,11 +14,6 @@
 
 namespace {
 
-bool IsStorageWord(TokenCode token) {
-    return token == TokenKeywordStatic || token == TokenKeywordAuto || token == TokenKeywordRegister ||
-           token == TokenKeywordExtern;
-}
-
 bool IsSignableWord(TokenCode token) {
     return token == TokenKeywordInt || token == TokenKeywordLong || token == TokenKeywordShort ||
            token == TokenKeywordChar;
@@ -93,7 +88,7 @@ bool ParseBaseType(ParserCursor *cursor, TypeDesc **type, int *isStatic) {
     ValueCell *value = nullptr;
     TokenCode token = GetToken(cursor, &value, true);
     int staticWord = 0;
-    for (; IsStorageWord(token); token = GetToken(cursor, &value, true))
+    for (; IsStorageWordToken(token); token = GetToken(cursor, &value, true))
         staticWord |= token == TokenKeywordStatic;
     if (isStatic != nullptr)
         *isStatic = staticWord;

@@ -40,11 +40,6 @@ bool StillNamesType(const RememberedType &entry) {
            LoadValue<TypeDesc *>(named->Data) == entry.Prefix.BaseType;
 }
 
-bool IsStorageWord(unsigned char code) {
-    return code == TokenKeywordStatic || code == TokenKeywordAuto || code == TokenKeywordRegister ||
-           code == TokenKeywordExtern;
-}
-
 }  // namespace
 
 bool RecallTypePrefix(ParserCursor *cursor, TypePrefix *prefix) {
@@ -75,7 +70,7 @@ void RememberTypePrefix(const CursorPlace &start, const ParserCursor *cursor, co
             return;  // a bracket or a body: not remembered
         if (code == TokenIdentifier && !specifierSeen)
             typedefName = NameInToken(pos + 2);
-        specifierSeen |= !IsStorageWord(code);
+        specifierSeen |= !IsStorageWordToken(static_cast<TokenCode>(code));
     }
     if (pos != end)
         return;

@@ -308,23 +308,6 @@ TEST_F(LabelStretchTest, ASkippedElseIfChainIsPassedWhereReadingWouldLeaveIt) {
     }
 }
 
-TEST_F(LabelStretchTest, AnIfsConditionIsPassedToBehindItsParenthesis) {
-    for (const char *text : {"if (a && (b ||\n c)) d;", "if (\n x\n )\n y;"}) {
-        SCOPED_TRACE(text);
-        ParserCursor cursor = CursorOver(text);
-        cursor.ReadBefore = true;
-        ASSERT_EQ(GetToken(&cursor, nullptr, true), TokenKeywordIf);
-        ParserCursor passed = cursor;
-        ASSERT_TRUE(PassIfCondition(&passed, cursor.Pos));
-        EXPECT_EQ(passed.Pos[-2], TokenCloseParen);
-        ExpectReadTo(cursor, passed);
-    }
-    ParserCursor typed = CursorOver("if (sizeof(int)) d;");
-    typed.ReadBefore = true;
-    GetToken(&typed, nullptr, true);
-    EXPECT_FALSE(PassIfCondition(&typed, typed.Pos));  // a type word: parsed
-}
-
 TEST_F(LabelStretchTest, AReturnIsTakenForAnIfsStatementOnlyWhereNoElseFollowsIt) {
     struct Case {
         const char *Text;  // from an if
