@@ -47,6 +47,42 @@ struct SimpleLabel {
     int Lines;  // line ends from behind the case token to the ':'
 };
 
+// The ':' behind the token at pos, line ends before it counted; null where another token stands.
+[[gnu::always_inline]] inline unsigned char *ColonBehind(unsigned char *pos, int *lines) {
+    unsigned char *colon = pos + TokenWidthOfOrdinary(pos[0]);
+    for (; colon[0] == TokenEndOfLine; colon += 2)
+        ++*lines;
+    return colon[0] == TokenColon ? colon : nullptr;
+}
+
+// The value of an integer literal of either token kind at pos; false for any other token.
+[[gnu::always_inline]] inline bool LiteralValue(const unsigned char *pos, int32_t *value) {
+    if (pos[0] == TokenIntegerLiteral)
+        *value = LoadInt(pos + 2);
+    else if (pos[0] == TokenCharLiteral)
+        *value = IntegerOperand(HandOutTokenValue(TokenCharLiteral, pos + 2));  // as any char value reads
+    else
+        return false;
+    return true;
+}
+
+// A literal label at pos, with one prefix operator or none: its value and ':'.
+[[gnu::always_inline]] inline bool ReadLiteralLabel(unsigned char *pos, int32_t *value, unsigned char **colon,
+                                                    int *lines) {
+    if (auto prefix = static_cast<TokenCode>(pos[0]); prefix < TokenIdentifier) {
+        if (int32_t unused; !IntegerPrefixArithmetic(prefix, 0, &unused))
+            return false;
+        pos += TokenWidthOfOrdinary(prefix);
+        if (!LiteralValue(pos, value))
+            return false;
+        IntegerPrefixArithmetic(prefix, *value, value);
+    } else if (!LiteralValue(pos, value)) {
+        return false;
+    }
+    *colon = ColonBehind(pos, lines);
+    return *colon != nullptr;
+}
+
 // The simple label behind a case token at behindCase, in tokens read as they stand (not an
 // interactive line, not in a conditional section); false for any other label.
 [[gnu::always_inline]] inline bool ReadSimpleLabelAt(unsigned char *behindCase, SimpleLabel *label) {
@@ -54,38 +90,18 @@ struct SimpleLabel {
     unsigned char *pos = behindCase;
     for (; pos[0] == TokenEndOfLine; pos += 2)
         lines++;
-    auto code = static_cast<TokenCode>(pos[0]);
-    auto prefix = TokenNone;
-    if (int32_t unused; code < TokenIdentifier) {
-        if (!IntegerPrefixArithmetic(code, 0, &unused))
+    unsigned char *colon;
+    if (pos[0] == TokenIdentifier) {
+        colon = ColonBehind(pos, &lines);
+        if (colon == nullptr)
             return false;
-        prefix = code;
-        pos += TokenWidthOfOrdinary(prefix);
-        code = static_cast<TokenCode>(pos[0]);
-        if (code != TokenIntegerLiteral && code != TokenCharLiteral)
-            return false;
-    } else if (code > TokenCharLiteral) {
-        return false;  // the tokens with a value stand from TokenIdentifier to TokenCharLiteral
-    }
-    unsigned char *colon = pos + TokenWidthOfOrdinary(code);
-    for (; colon[0] == TokenEndOfLine; colon += 2)
-        lines++;
-    if (colon[0] != TokenColon)
-        return false;
-    if (code == TokenIntegerLiteral) {
-        label->Value = LoadInt(pos + 2);
-    } else if (code == TokenCharLiteral) {
-        label->Value = IntegerOperand(HandOutTokenValue(code, pos + 2));  // as any char value reads
-    } else if (code == TokenIdentifier) {
         ValueCell *named = VisibleValue(NameInToken(pos + 2));
         if (named == nullptr || named->Type != &IntType)
             return false;
         label->Value = LoadInt(named->Data);
-    } else {
-        return false;  // a string or floating literal
+    } else if (!ReadLiteralLabel(pos, &label->Value, &colon, &lines)) {
+        return false;
     }
-    if (prefix != TokenNone)
-        IntegerPrefixArithmetic(prefix, label->Value, &label->Value);
     label->Colon = colon;
     label->Lines = lines;
     return true;
