@@ -1,8 +1,8 @@
 // The type parses of declarations, casts and sizeof operands in function bodies remembered by
 // where their tokens stand, so that a parse met again (a loop pass, a call) takes its result
 // instead of reading the base type and the declarator's stars again. A body's tokens do not
-// change while it lives, and every entry is forgotten when any body is freed, so no entry
-// outlives its tokens; an entry holds only while the typedef name it read, if any, still names
+// change while it lives, and every entry is forgotten when any body is freed and at shut-down,
+// so no entry outlives its tokens or its types; an entry holds only while the typedef name it read, if any, still names
 // the same type (a redefinition, a delete or a local of that name is seen). A struct, union or
 // enum tag names one type for the rest of the run once a reference to it has succeeded.
 // Tested in tests/unit/types_test.cpp and the program tests under tests/programs/types.
@@ -28,5 +28,5 @@ bool RecallTypePrefix(ParserCursor *cursor, TypePrefix *prefix);
 // where its tokens allow it: line ends, type and storage words, tags, one typedef name, stars
 // and the name.
 void RememberTypePrefix(const CursorPlace &start, const ParserCursor *cursor, const TypePrefix &prefix);
-// Forgets every remembered prefix: a function body's tokens are freed.
+// Forgets every remembered prefix: a function body's tokens are freed, or the types are.
 void ForgetRememberedTypes();
