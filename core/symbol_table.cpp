@@ -17,6 +17,11 @@ void TableSetup(SymbolTable *table, SymbolEntry **buckets, int size, bool entrie
 bool TableInsert(SymbolTable *table, SharedString key, ValueCell *value, SharedString file, int line, int column) {
     if (TableFind(table, key) != nullptr)
         return false;
+    TableAddAbsent(table, key, value, file, line, column);
+    return true;
+}
+
+void TableAddAbsent(SymbolTable *table, SharedString key, ValueCell *value, SharedString file, int line, int column) {
     // Every field is written below, so stack entries need no clearing.
     void *memory = table->EntriesOnHeap ? PoolGet(nullptr, sizeof(SymbolEntry), true)
                                         : StackGetUncleared(nullptr, sizeof(SymbolEntry));
@@ -29,7 +34,6 @@ bool TableInsert(SymbolTable *table, SharedString key, ValueCell *value, SharedS
     entry->Value = value;
     entry->Next = *bucket;
     *bucket = entry;
-    return true;
 }
 
 ValueCell *TableRemove(SymbolTable *table, SharedString key) {

@@ -26,6 +26,8 @@ constexpr int LOCAL_TABLE_SIZE = 11;
 
 void TableSetup(SymbolTable *table, SymbolEntry **buckets, int size, bool entriesOnHeap);
 bool TableInsert(SymbolTable *table, SharedString key, ValueCell *value, SharedString file, int line, int column);
+// TableInsert of a key the caller has just found absent.
+void TableAddAbsent(SymbolTable *table, SharedString key, ValueCell *value, SharedString file, int line, int column);
 // The bucket number of a key among size buckets: its address mixed (the low bits of aligned
 // addresses say little) and scaled to the count by a multiply, not a division: every name
 // lookup asks.

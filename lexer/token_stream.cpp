@@ -215,6 +215,66 @@ bool PassRestOfBlock(ParserCursor *cursor, const CursorPlace &blockStart) {
     return true;
 }
 
+namespace {
+
+// Passes the link of a skipped else-if chain whose "if" is at pos (line ends before it: *line)
+// by its records, as parsing it in ModeSkip would: where the condition and the statement are
+// passable and no else follows, to the token after the statement (line ends passed, *column its
+// column), returning true; where an else follows, behind it, returning false with *pos there;
+// null *pos where the records do not allow the pass.
+bool PassIfWithoutElse(unsigned char **pos, int *line, int *column, bool (*declares)(SharedString name)) {
+    unsigned char *ifToken = *pos, *ifEnd = ifToken + IF_TOKEN_BYTES;
+    Stretch condition = StretchAt(ifToken, ToConditionEnd), statement = StretchAt(ifToken, ToStatementEnd),
+            after = StretchAt(ifToken, ToTokenAfter);
+    *pos = nullptr;
+    if (!(condition.Flags & statement.Flags & StretchPassable) ||
+        ((statement.Flags & StretchNamed) && declares(NameInToken(PastLineEnds(ifEnd + condition.Length) + 2))))
+        return false;
+    if (after.Flags & StretchPassable) {
+        *pos = ifEnd + after.Length;
+        *line += after.Lines;
+        *column = after.LastColumn;
+        return true;
+    }
+    unsigned char *next = ifEnd + statement.Length;
+    int lines = statement.Lines;
+    for (; next[0] == TokenEndOfLine; next += 2)
+        lines++;
+    if (next[0] != TokenKeywordElse)
+        return false;
+    *pos = next + TokenWidthOfOrdinary(TokenKeywordElse);
+    *line += lines;
+    return false;
+}
+
+// PassSkippedStatement for an if at pos (line ends before it: line): its chain link by link,
+// then the statement after the last else. Out of line: the commonest skipped statement is simple.
+[[gnu::noinline]] bool PassSkippedIf(ParserCursor *cursor, unsigned char *pos, int line,
+                                     bool (*declares)(SharedString name)) {
+    while (pos[0] == TokenKeywordIf) {
+        int column;
+        if (PassIfWithoutElse(&pos, &line, &column, declares)) {
+            cursor->Column = static_cast<uint8_t>(column);
+            cursor->Pos = pos;
+            cursor->Line = static_cast<int16_t>(line);
+            return true;
+        }
+        if (pos == nullptr)
+            return false;
+        for (; pos[0] == TokenEndOfLine; pos += 2)
+            line++;
+    }
+    ParserCursor rest = *cursor;
+    rest.Pos = pos;
+    rest.Line = static_cast<int16_t>(line);
+    if (!PassSkippedStatement(&rest, declares))
+        return false;
+    *cursor = rest;
+    return true;
+}
+
+}  // namespace
+
 bool PassSkippedStatement(ParserCursor *cursor, bool (*declares)(SharedString name)) {
     if (!cursor->ReadBefore || cursor->ReadsSlowly)
         return false;
@@ -233,6 +293,8 @@ bool PassSkippedStatement(ParserCursor *cursor, bool (*declares)(SharedString na
         // A label is a statement of its own, the one after it not part of it.
         if (pos[0] == TokenIdentifier && (TokenAfterName(pos)[0] == TokenColon || declares(NameInToken(pos + 2))))
             return false;
+        if (pos[0] == TokenKeywordIf)
+            return PassSkippedIf(cursor, pos, line, declares);
         pos = const_cast<unsigned char *>(PassSimpleStatement(pos, &line));
         if (pos == nullptr)
             return false;

@@ -269,7 +269,8 @@ bool PassRestOfBlock(ParserCursor *cursor, const CursorPlace &blockStart);
 bool RestOfBlockPassesAtOnce(const ParserCursor *cursor, const CursorPlace &blockStart);
 // In tokens read before, passes the statement at the cursor as parsing it in ModeSkip would: a
 // block at once to its '}' where its record allows it, or a statement of ordinary tokens (no
-// brace, label, compound word, directive or declaration) up to its ';'. declares: whether a
+// brace, label, compound word, directive or declaration) up to its ';', or an if (an else-if
+// chain) whose records allow passing its conditions and statements. declares: whether a
 // statement that begins with the name is a declaration (which acts while it is only parsed).
 // False, the cursor unchanged, where it cannot be done so.
 bool PassSkippedStatement(ParserCursor *cursor, bool (*declares)(SharedString name));

@@ -84,3 +84,9 @@ const char *TokenName(TokenCode token);
 constexpr bool IsTypeWordToken(TokenCode token) {
     return token >= TokenKeywordInt && token <= TokenKeywordUnsigned;
 }
+
+// The storage-class words among them.
+constexpr bool IsStorageWordToken(TokenCode token) {
+    return token == TokenKeywordStatic || token == TokenKeywordAuto || token == TokenKeywordRegister ||
+           token == TokenKeywordExtern;
+}

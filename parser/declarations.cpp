@@ -132,12 +132,18 @@ void InitialiseList(ParserCursor *cursor, ValueCell *variable, bool doAssign) {
 //            | base-type declarator function-rest
 bool InterpretDeclaration(ParserCursor *cursor, TokenCode firstToken) {
     int isStatic;
-    SharedString typeName;
-    TypeDesc *baseType = ReadBaseType(cursor, &isStatic, &typeName);
-    while (true) {
-        TypeDesc *type;
-        SharedString name;
+    SharedString typeName = EmptyString;
+    TypeDesc *baseType, *type;
+    SharedString name;
+    // A declaration that defines its names, the commonest, has its base type and first
+    // declarator read as they were last time at this place.
+    if (ModeDefinesNames(cursor->CurrentMode)) {
+        ParseRememberedTypeAndName(cursor, &baseType, &type, &name, &isStatic);
+    } else {
+        baseType = ReadBaseType(cursor, &isStatic, &typeName);
         ReadDeclarator(cursor, baseType, typeName, &type, &name);
+    }
+    while (true) {
         if (name == EmptyString && !MayOmitName(firstToken))
             ErrorAtCursor(cursor, "identifier expected");
         if (name != EmptyString) {
@@ -150,6 +156,7 @@ bool InterpretDeclaration(ParserCursor *cursor, TokenCode firstToken) {
         if (GetToken(cursor, nullptr, false) != TokenComma)
             return true;
         GetToken(cursor, nullptr, true);
+        ReadDeclarator(cursor, baseType, typeName, &type, &name);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/report.h"
 #include "expression/expression.h"
 #include "expression/fast_paths.h"
+#include "expression/integer_operators.h"
 #include "lexer/label_stretch.h"
 #include "parser/parser.h"
 #include "parser/statement_forms.h"
@@ -36,14 +37,52 @@ void InterpretSwitch(ParserCursor *cursor) {
 
 namespace {
 
-// The commonest label: an int literal or the name of an int (an enum constant) and its ':',
-// line ends between them counted. Read without the expression reader, with the same value and
-// the place that reader would leave.
+// The commonest label: an integer literal of either token kind (a number or a character; 0 to
+// 255 are tokenised as characters), with one prefix operator such as '-' or not, or the name of
+// an int (an enum constant), and its ':', line ends between them counted. Read without the
+// expression reader, with the same value (from the reader's own pieces) and the place that
+// reader would leave.
 struct SimpleLabel {
     int32_t Value;
     unsigned char *Colon;
     int Lines;  // line ends from behind the case token to the ':'
 };
+
+// The ':' behind the token at pos, line ends before it counted; null where another token stands.
+[[gnu::always_inline]] inline unsigned char *ColonBehind(unsigned char *pos, int *lines) {
+    unsigned char *colon = pos + TokenWidthOfOrdinary(pos[0]);
+    for (; colon[0] == TokenEndOfLine; colon += 2)
+        ++*lines;
+    return colon[0] == TokenColon ? colon : nullptr;
+}
+
+// The value of an integer literal of either token kind at pos; false for any other token.
+[[gnu::always_inline]] inline bool LiteralValue(const unsigned char *pos, int32_t *value) {
+    if (pos[0] == TokenIntegerLiteral)
+        *value = LoadInt(pos + 2);
+    else if (pos[0] == TokenCharLiteral)
+        *value = IntegerOperand(HandOutTokenValue(TokenCharLiteral, pos + 2));  // as any char value reads
+    else
+        return false;
+    return true;
+}
+
+// A literal label at pos, with one prefix operator or none: its value and ':'.
+[[gnu::always_inline]] inline bool ReadLiteralLabel(unsigned char *pos, int32_t *value, unsigned char **colon,
+                                                    int *lines) {
+    if (auto prefix = static_cast<TokenCode>(pos[0]); prefix < TokenIdentifier) {
+        if (int32_t unused; !IntegerPrefixArithmetic(prefix, 0, &unused))
+            return false;
+        pos += TokenWidthOfOrdinary(prefix);
+        if (!LiteralValue(pos, value))
+            return false;
+        IntegerPrefixArithmetic(prefix, *value, value);
+    } else if (!LiteralValue(pos, value)) {
+        return false;
+    }
+    *colon = ColonBehind(pos, lines);
+    return *colon != nullptr;
+}
 
 // The simple label behind a case token at behindCase, in tokens read as they stand (not an
 // interactive line, not in a conditional section); false for any other label.
@@ -52,21 +91,17 @@ struct SimpleLabel {
     unsigned char *pos = behindCase;
     for (; pos[0] == TokenEndOfLine; pos += 2)
         lines++;
-    auto code = static_cast<TokenCode>(pos[0]);
-    if (code != TokenIdentifier && code != TokenIntegerLiteral)
-        return false;
-    unsigned char *colon = pos + TokenWidthOfOrdinary(code);
-    for (; colon[0] == TokenEndOfLine; colon += 2)
-        lines++;
-    if (colon[0] != TokenColon)
-        return false;
-    if (code == TokenIntegerLiteral) {
-        label->Value = LoadInt(pos + 2);
-    } else {
+    unsigned char *colon;
+    if (pos[0] == TokenIdentifier) {
+        colon = ColonBehind(pos, &lines);
+        if (colon == nullptr)
+            return false;
         ValueCell *named = VisibleValue(NameInToken(pos + 2));
         if (named == nullptr || named->Type != &IntType)
             return false;
         label->Value = LoadInt(named->Data);
+    } else if (!ReadLiteralLabel(pos, &label->Value, &colon, &lines)) {
+        return false;
     }
     label->Colon = colon;
     label->Lines = lines;

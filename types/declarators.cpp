@@ -10,15 +10,11 @@
 #include "core/report.h"
 #include "expression/expression.h"
 #include "lexer/token_stream.h"
+#include "types/remembered_types.h"
 #include "types/types.h"
 #include "types/variables.h"
 
 namespace {
-
-bool IsStorageWord(TokenCode token) {
-    return token == TokenKeywordStatic || token == TokenKeywordAuto || token == TokenKeywordRegister ||
-           token == TokenKeywordExtern;
-}
 
 bool IsSignableWord(TokenCode token) {
     return token == TokenKeywordInt || token == TokenKeywordLong || token == TokenKeywordShort ||
@@ -123,8 +119,24 @@ void SkipQualifiers(ParserCursor *cursor) {
 void ParseTypeAndName(ParserCursor *cursor, TypeDesc **type, SharedString *name, int *isStatic) {
     HostStackCheck(cursor);
     TypeDesc *baseType;
-    ParseBaseType(cursor, &baseType, isStatic);
-    ParseDeclarator(cursor, baseType, type, name);
+    ParseRememberedTypeAndName(cursor, &baseType, type, name, isStatic);
+}
+
+void ParseRememberedTypeAndName(ParserCursor *cursor, TypeDesc **baseType, TypeDesc **type, SharedString *name,
+                                int *isStatic) {
+    TypePrefix prefix;
+    if (!RecallTypePrefix(cursor, &prefix)) {
+        CursorPlace start = CursorPlaceOf(cursor);
+        prefix.IsStatic = 0;
+        ParseBaseType(cursor, &prefix.BaseType, &prefix.IsStatic);
+        ParseDeclaratorPrefix(cursor, prefix.BaseType, &prefix.Type, &prefix.Name);
+        RememberTypePrefix(start, cursor, prefix);
+    }
+    if (isStatic != nullptr)
+        *isStatic = prefix.IsStatic;
+    *baseType = prefix.BaseType;
+    *type = prefix.Name != EmptyString ? ParseArraySuffix(cursor, prefix.Type) : prefix.Type;
+    *name = prefix.Name;
 }
 
 // base-type: { "static" | "auto" | "register" | "extern" | qualifier }
@@ -133,8 +145,7 @@ void ParseTypeAndName(ParserCursor *cursor, TypeDesc **type, SharedString *name,
 // qualifier: "const" | "volatile", where a type word or a name follows
 // One specifier word only: the "int" of "long int" is left for the declarator.
 bool ParseBaseType(ParserCursor *cursor, TypeDesc **type, int *isStatic) {
-    ParserCursor start;
-    CursorCopy(&start, cursor);
+    CursorPlace start = CursorPlaceOf(cursor);
     *type = nullptr;
     ValueCell *value = nullptr;
     int staticWord = 0;
@@ -142,7 +153,7 @@ bool ParseBaseType(ParserCursor *cursor, TypeDesc **type, int *isStatic) {
     while (true) {
         SkipQualifiers(cursor);
         token = GetToken(cursor, &value, true);
-        if (!IsStorageWord(token))
+        if (!IsStorageWordToken(token))
             break;
         staticWord |= token == TokenKeywordStatic;
     }
@@ -159,20 +170,26 @@ bool ParseBaseType(ParserCursor *cursor, TypeDesc **type, int *isStatic) {
     }
     *type = SpecifierType(cursor, token, value, isUnsigned);
     if (*type == nullptr)
-        CursorCopy(cursor, &start);
+        CursorReturnTo(cursor, start);
     return *type != nullptr;
 }
 
 // declarator: { "*" | "(" type-and-name ")" | qualifier } [identifier array-suffix]
-// A "(" is accepted only before any type is known; a name ends the declarator's prefix. A
-// qualifier word stands here only before a name or a "*": anywhere else it is the name.
 void ParseDeclarator(ParserCursor *cursor, TypeDesc *baseType, TypeDesc **type, SharedString *name) {
+    ParseDeclaratorPrefix(cursor, baseType, type, name);
+    if (*name != EmptyString)
+        *type = ParseArraySuffix(cursor, *type);
+}
+
+// The declarator up to its name. A "(" is accepted only before any type is known; a name ends
+// the prefix. A qualifier word stands here only before a name or a "*": anywhere else it is the
+// name.
+void ParseDeclaratorPrefix(ParserCursor *cursor, TypeDesc *baseType, TypeDesc **type, SharedString *name) {
     HostStackCheck(cursor);
     TypeDesc *result = baseType;
     SharedString declared = EmptyString;
     while (true) {
-        ParserCursor before;
-        CursorCopy(&before, cursor);
+        CursorPlace before = CursorPlaceOf(cursor);
         ValueCell *value;
         TokenCode token = GetToken(cursor, &value, true);
         if (token == TokenStar) {
@@ -197,14 +214,12 @@ void ParseDeclarator(ParserCursor *cursor, TypeDesc *baseType, TypeDesc **type, 
             }
             break;
         } else {
-            CursorCopy(cursor, &before);
+            CursorReturnTo(cursor, before);
             break;
         }
     }
     if (result == nullptr)
         ErrorAtCursor(cursor, "bad type declaration");
-    if (declared != EmptyString)
-        result = ParseArraySuffix(cursor, result);
     *type = result;
     *name = declared;
 }
@@ -214,10 +229,13 @@ void ParseDeclarator(ParserCursor *cursor, TypeDesc *baseType, TypeDesc **type, 
 // type is the same whether or not the declaration runs. a[2][3] is an array of 2 arrays of 3.
 TypeDesc *ParseArraySuffix(ParserCursor *cursor, TypeDesc *type) {
     HostStackCheck(cursor);
-    ParserCursor before;
-    CursorCopy(&before, cursor);
+    // Mostly none: an ordinary token other than '[' is looked at where it stands.
+    if (const unsigned char *next = cursor->ReadsSlowly ? nullptr : PastLineEnds(cursor->Pos);
+        next != nullptr && TokenReadKinds.Kinds[next[0]] != TokenReadSpecial && next[0] != TokenOpenSquare)
+        return type;
+    CursorPlace before = CursorPlaceOf(cursor);
     if (GetToken(cursor, nullptr, true) != TokenOpenSquare) {
-        CursorCopy(cursor, &before);
+        CursorReturnTo(cursor, before);
         return type;
     }
     int count = 0;

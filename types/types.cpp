@@ -8,6 +8,7 @@
 #include "core/pool.h"
 #include "core/symbol_table.h"
 #include "core/report.h"
+#include "types/remembered_types.h"
 #include "types/variables.h"
 
 int PointerAlign;  // alignment of every pointer type
@@ -115,6 +116,7 @@ void InitialiseTypes() {
 // recursion: a long chain of pointer types must not exhaust the host stack. A descriptor is
 // always its owner's first child when it is released, so unlinking it exposes the next sibling.
 void ReleaseTypes() {
+    ForgetRememberedTypes();  // they hold descriptors, and a later run's buffers may reuse their places
     TypeDesc *type = &RootType;
     while (true) {
         if (type->FirstDerived != nullptr) {

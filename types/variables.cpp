@@ -11,6 +11,7 @@
 #include "core/report.h"
 #include "parser/declarations.h"
 #include "types/owned_storage.h"
+#include "types/remembered_types.h"
 #include "types/types.h"
 
 SymbolTable GlobalSymbols;   // every global definition; entries and cells on the heap
@@ -28,11 +29,16 @@ SymbolTable *CurrentScope() { return TopFrame != nullptr ? &TopFrame->Locals : &
 bool DefineOnHeap() { return TopFrame == nullptr; }
 
 // The cell was made for this definition and owns nothing else, so a refused heap cell is freed
-// here (interactive input goes on after the report).
-void InsertDefinition(ParserCursor *cursor, SharedString name, ValueCell *cell) {
+// here (interactive input goes on after the report). absent: the name is known not to be in the
+// current scope.
+void InsertDefinition(ParserCursor *cursor, SharedString name, ValueCell *cell, bool absent = false) {
     SharedString file = cursor != nullptr ? cursor->FileName : nullptr;
     int line = cursor != nullptr ? cursor->Line : 0;
     int column = cursor != nullptr ? cursor->Column : 0;
+    if (absent) {
+        TableAddAbsent(CurrentScope(), name, cell, file, line, column);
+        return;
+    }
     if (TableInsert(CurrentScope(), name, cell, file, line, column))
         return;
     if (cell->DataOnHeap)
@@ -40,17 +46,29 @@ void InsertDefinition(ParserCursor *cursor, SharedString name, ValueCell *cell) 
     ErrorAtCursor(cursor, "'%s' is already defined", name);
 }
 
-// The cell that this very declaration (same file, line and column) defined in the current scope
-// before, or null.
+// Whether the entry was made by this very declaration (same file, line and column).
+bool DefinedHere(const ParserCursor *cursor, const SymbolEntry *entry) {
+    return cursor->Line != 0 && entry->DefFile == cursor->FileName &&
+           entry->DefLine == static_cast<uint16_t>(cursor->Line) &&
+           entry->DefColumn == static_cast<uint16_t>(cursor->Column);
+}
+
+// The cell that this very declaration defined in the current scope before, or null.
 ValueCell *DefinedHereBefore(ParserCursor *cursor, SharedString name) {
-    ValueCell *cell;
-    SharedString file;
-    int line, column;
-    if (cursor->Line == 0 || !TableLookup(CurrentScope(), name, &cell, &file, &line, &column))
-        return nullptr;
-    bool samePlace = file == cursor->FileName && line == static_cast<uint16_t>(cursor->Line) &&
-                     column == static_cast<uint16_t>(cursor->Column);
-    return samePlace ? cell : nullptr;
+    const SymbolEntry *entry = TableFind(CurrentScope(), name);
+    return entry != nullptr && DefinedHere(cursor, entry) ? entry->Value : nullptr;
+}
+
+// VarDefine, absent: the name is known not to be in the current scope.
+ValueCell *DefineVariable(ParserCursor *cursor, SharedString name, ValueCell *initialValue, TypeDesc *type,
+                          bool writable, bool absent) {
+    ValueCell *cell = initialValue != nullptr ? ValueAllocCopy(cursor, initialValue, DefineOnHeap())
+                                              : ValueAllocType(cursor, type, writable, nullptr, DefineOnHeap());
+    cell->IsAssignable = writable;
+    cell->LValueOwner = nullptr;  // a variable owns its storage; the initial value may be a temporary
+    InsertDefinition(cursor, name, cell, absent);
+    RegisterVariableStorage(cell);
+    return cell;
 }
 
 // "/file/function/name" inside a call, "/file/name" at file level, whole at any length: a cut
@@ -192,8 +210,10 @@ void ValueFree(ValueCell *cell) {
     ForgetVariableStorage(cell);
     if (cell->Type == &FunctionType) {
         FunctionInfo *function = FunctionInfoOf(cell);
-        if (function->NativeHandler == nullptr && function->BodyCursor.Pos != nullptr)
+        if (function->NativeHandler == nullptr && function->BodyCursor.Pos != nullptr) {
+            ForgetRememberedTypes();  // they may stand in these tokens
             HeapFree(function->BodyCursor.Pos);
+        }
         HeapFree(function->NamedEntries);
     } else if (cell->Type == &MacroType) {
         HeapFree(MacroInfoOf(cell)->BodyCursor.Pos);
@@ -202,13 +222,7 @@ void ValueFree(ValueCell *cell) {
 }
 
 ValueCell *VarDefine(ParserCursor *cursor, SharedString name, ValueCell *initialValue, TypeDesc *type, bool writable) {
-    ValueCell *cell = initialValue != nullptr ? ValueAllocCopy(cursor, initialValue, DefineOnHeap())
-                                              : ValueAllocType(cursor, type, writable, nullptr, DefineOnHeap());
-    cell->IsAssignable = writable;
-    cell->LValueOwner = nullptr;  // a variable owns its storage; the initial value may be a temporary
-    InsertDefinition(cursor, name, cell);
-    RegisterVariableStorage(cell);
-    return cell;
+    return DefineVariable(cursor, name, initialValue, type, writable, false);
 }
 
 // The entry TableInsert would make in a frame's table at the body's place.
@@ -223,10 +237,12 @@ ValueCell *VarDefineOnce(ParserCursor *cursor, SharedString name, TypeDesc *type
     *firstVisit = false;
     if (isStatic)
         return DefineStatic(cursor, name, type, firstVisit);
-    if (ValueCell *existing = DefinedHereBefore(cursor, name))
-        return existing;
+    // One look: the same declaration met again, or a name not yet in the scope (the commonest).
+    const SymbolEntry *entry = TableFind(CurrentScope(), name);
+    if (entry != nullptr && DefinedHere(cursor, entry))
+        return entry->Value;
     *firstVisit = true;
-    return VarDefine(cursor, name, nullptr, type, true);
+    return DefineVariable(cursor, name, nullptr, type, true, entry == nullptr);
 }
 
 // Inside a call the alias is a stack header, released with the frame; globally a heap header.

@@ -266,6 +266,48 @@ TEST_F(LabelStretchTest, AnIfsStatementIsPassedAndLookedPastAsTheScanAndTheReade
     }
 }
 
+TEST_F(LabelStretchTest, ASkippedElseIfChainIsPassedWhereReadingWouldLeaveIt) {
+    struct Case {
+        const char *Text;  // a statement skipped whole, then "z;"
+        bool Passed;
+        bool LooksAtNext;  // the pass ends looking at the token after the chain, as the reader's look for an else does
+    };
+    const Case cases[] = {
+        {"if (a) b;\n else if (c &&\n d) e;\n else f;\n z;", true, false},
+        {"if (a) b; else if (c) { d;\n }\n\n z;", true, true},
+        {"if (a) b; else if (c) d; else if (e) { f; } else { g;\n } z;", true, false},
+        {"if (a)\n b;\n z;", true, true},
+        {"if (a) b; else if (c) T x; else d; z;", false, false},          // a typedef name's declaration
+        {"if (a) b; else if (sizeof(int)) d; else e; z;", false, false},  // a type word in a condition
+        {"if (a) b; else if (c) while (d) e; z;", false, false},          // a compound statement
+        {"if (a) b; else if (c) d;\n#if 1\nz;\n#endif\n", false, false},  // a directive next
+        {"if (a) b; else lbl: c; z;", false, false},                      // a label
+    };
+    bool (*namesType)(SharedString) = [](SharedString name) { return std::strcmp(name, "T") == 0; };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Text);
+        ParserCursor cursor = CursorOver(c.Text);
+        cursor.ReadBefore = true;
+        ParserCursor passed = cursor;
+        ASSERT_EQ(PassSkippedStatement(&passed, namesType), c.Passed);
+        if (!c.Passed) {
+            EXPECT_EQ(passed.Pos, cursor.Pos);
+            continue;
+        }
+        EXPECT_EQ(PastLineEnds(passed.Pos)[0], TokenIdentifier);  // z
+        if (!c.LooksAtNext) {
+            ExpectReadTo(cursor, passed);
+            continue;
+        }
+        ASSERT_EQ(passed.Pos[0], TokenIdentifier);
+        while (PassToNextToken(&cursor) != passed.Pos)
+            GetToken(&cursor, nullptr, true);
+        GetToken(&cursor, nullptr, false);
+        EXPECT_EQ(cursor.Line, passed.Line);
+        EXPECT_EQ(cursor.Column, passed.Column);
+    }
+}
+
 TEST_F(LabelStretchTest, AReturnIsTakenForAnIfsStatementOnlyWhereNoElseFollowsIt) {
     struct Case {
         const char *Text;  // from an if

@@ -8,6 +8,7 @@
 #include "core/data_access.h"
 #include "expression/expression.h"
 #include "types/declarators.h"
+#include "types/remembered_types.h"
 #include "types_test_support.h"
 
 namespace {
@@ -363,3 +364,81 @@ TEST_F(TypesTest, ReleaseEmptiesTheTree) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ParsedPrefix {
+    TypeDesc *BaseType, *Type;
+    SharedString Name;
+    int IsStatic;
+    unsigned char *Pos;
+    int Line, Column;
+};
+
+ParsedPrefix ParseRemembered(ParserCursor cursor) {
+    ParsedPrefix parsed{};
+    ParseRememberedTypeAndName(&cursor, &parsed.BaseType, &parsed.Type, &parsed.Name, &parsed.IsStatic);
+    parsed.Pos = cursor.Pos;
+    parsed.Line = cursor.Line;
+    parsed.Column = cursor.Column;
+    return parsed;
+}
+
+void ExpectSameParse(const ParsedPrefix &a, const ParsedPrefix &b) {
+    EXPECT_EQ(a.BaseType, b.BaseType);
+    EXPECT_EQ(a.Type, b.Type);
+    EXPECT_EQ(a.Name, b.Name);
+    EXPECT_EQ(a.IsStatic, b.IsStatic);
+    EXPECT_EQ(a.Pos, b.Pos);
+    EXPECT_EQ(a.Line, b.Line);
+    EXPECT_EQ(a.Column, b.Column);
+}
+
+}  // namespace
+
+TEST_F(TypesTest, ARememberedTypeParseGivesWhatReadingGives) {
+    ParserCursor global = CursorOver("struct s { int a; }");
+    TypeDesc *type;
+    SharedString name;
+    ParseTypeAndName(&global, &type, &name, nullptr);
+    unsigned char typeData[sizeof(TypeDesc *)];
+    StoreValue(typeData, static_cast<TypeDesc *>(&UnsignedShortType));
+    ValueCell typeName{&TypeNameType, typeData, nullptr, 0, 0, 0};
+    ValueCell *word = VarDefine(nullptr, InternString("word"), &typeName, &TypeNameType, false);
+    struct Case {
+        const char *Text;
+        bool Remembered;
+    };
+    const Case cases[] = {
+        {"int x;", true},
+        {"unsigned\n )", true},  // the look after "unsigned" leaves the column of the ')'
+        {"static unsigned char *\n *p;", true},
+        {"\n struct s *q)", true},
+        {"word *w = 1;", true},
+        {"int a[2];", true},  // up to the name; the count is read every time
+        {"(int *p);", false},  // a bracket: read every time
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Text);
+        ParserCursor start = CursorOver(c.Text);
+        start.ReadBefore = true;
+        ParsedPrefix read = ParseRemembered(start);
+        ParserCursor probe = start;
+        TypePrefix prefix;
+        ASSERT_EQ(RecallTypePrefix(&probe, &prefix), c.Remembered);
+        ExpectSameParse(ParseRemembered(start), read);
+        ForgetRememberedTypes();
+        EXPECT_FALSE(RecallTypePrefix(&probe, &prefix));
+    }
+    // The typedef name is asked again: a new definition of it is seen.
+    ParserCursor start = CursorOver("word w;");
+    start.ReadBefore = true;
+    EXPECT_EQ(ParseRemembered(start).Type, &UnsignedShortType);
+    StoreValue(word->Data, static_cast<TypeDesc *>(&CharType));
+    EXPECT_EQ(ParseRemembered(start).Type, &CharType);
+    // Tokens that are not a function body's are not remembered.
+    ParserCursor text = CursorOver("int y;");
+    ParseRemembered(text);
+    TypePrefix prefix;
+    EXPECT_FALSE(RecallTypePrefix(&text, &prefix));
+}
