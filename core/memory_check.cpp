@@ -43,10 +43,11 @@ bool StackRangeOwned(uintptr_t start, uintptr_t end) {
         return false;
     size_t first = ShadowIndex(reinterpret_cast<void *>(start));
     size_t last = ShadowIndex(reinterpret_cast<void *>(end - 1));
-    for (size_t granule = first; granule <= last; granule++)
-        if (StackShadow[granule] == 0)
+    for (size_t granule = first; granule < last; granule++)
+        if (StackShadow[granule] != STACK_GRANULE)
             return false;
-    return true;
+    // The last granule's owned bytes must reach the range's last byte.
+    return StackShadow[last] > (end - 1) % STACK_GRANULE;
 }
 
 const FoundBlock *SearchBlock(uintptr_t start, uintptr_t end) {
@@ -128,10 +129,12 @@ size_t OwnedBytesFrom(const void *address, bool forWriting) {
     auto start = reinterpret_cast<uintptr_t>(address);
     if (InStackPool(start)) {
         auto top = reinterpret_cast<uintptr_t>(Pool.HeapStackTop);
-        uintptr_t end = start;
-        while (end < top && StackShadow[ShadowIndex(reinterpret_cast<void *>(end))] != 0)
-            end = (end / STACK_GRANULE + 1) * STACK_GRANULE;
-        return static_cast<size_t>((end < top ? end : top) - start);
+        // Whole granules, then the owned part of the first one that is not whole.
+        uintptr_t granule = start - start % STACK_GRANULE;
+        while (granule < top && StackShadow[ShadowIndex(reinterpret_cast<void *>(granule))] == STACK_GRANULE)
+            granule += STACK_GRANULE;
+        uintptr_t end = granule < top ? granule + StackShadow[ShadowIndex(reinterpret_cast<void *>(granule))] : top;
+        return end > start ? static_cast<size_t>(end - start) : 0;
     }
     const FoundBlock *block = start != 0 ? FindBlock(start, start + 1) : nullptr;
     if (block == nullptr || (block->ReadOnly && forWriting))

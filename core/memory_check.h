@@ -3,7 +3,8 @@
 // ends with "invalid memory access". Owned memory is
 //   - on the interpreter stack: the data of value cells (variables, parameters, temporaries)
 //     in the live part below the stack top, never the headers, frames, marks and table entries
-//     between them. A shadow map with one byte per stack granule says which granules hold data;
+//     between them, exact to the byte. A shadow map with one byte per stack granule says how
+//     many leading bytes of the granule hold data;
 //   - elsewhere: registered blocks (global and static variables, host storage defined as
 //     variables, strings and records the library hands out, blocks from malloc) and the string
 //     literals, which are read-only.
@@ -24,16 +25,25 @@ bool StackShadowInit(unsigned char *base, size_t poolSize);
 // Frees the shadow map and forgets every registered block (pool clean-up).
 void MemoryCheckCleanup();
 
-// The data of a value cell on the stack: the program may point into it.
+// The shadow entries of size data bytes from a granule's start: whole granules, then the part
+// of the last one.
+inline void ShadowOwned(unsigned char *shadow, int size) {
+    auto whole = static_cast<size_t>(size / STACK_GRANULE);
+    std::memset(shadow, STACK_GRANULE, whole);
+    if (size % STACK_GRANULE != 0)
+        shadow[whole] = static_cast<unsigned char>(size % STACK_GRANULE);
+}
+
+// The data of a value cell on the stack, which starts on a granule: the program may point into
+// its size bytes.
 inline void StackDataOwned(void *address, int size) {
     if (size <= 0)
         return;
     unsigned char *shadow = StackShadow + ShadowIndex(address);
-    auto granules = static_cast<size_t>(RoundToGranule(size) / STACK_GRANULE);
-    if (granules == 1)
-        *shadow = 1;
+    if (size <= STACK_GRANULE)  // a scalar: one store
+        *shadow = static_cast<unsigned char>(size);
     else
-        std::memset(shadow, 1, granules);
+        ShadowOwned(shadow, size);
 }
 
 // A block of at most this many granules may have its shadow written by one copy of a pattern
