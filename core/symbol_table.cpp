@@ -23,7 +23,7 @@ bool TableInsert(SymbolTable *table, SharedString key, ValueCell *value, SharedS
     auto *entry = static_cast<SymbolEntry *>(memory);
     SymbolEntry **bucket = TableBucketOf(table, key);
     entry->DefFile = file;
-    entry->DefLine = static_cast<uint16_t>(line);
+    entry->DefLine = line;
     entry->DefColumn = static_cast<uint16_t>(column);
     entry->Key = key;
     entry->Value = value;

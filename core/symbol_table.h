@@ -9,7 +9,7 @@ struct ValueCell;
 struct SymbolEntry {
     SymbolEntry *Next;
     SharedString DefFile;  // where the name was defined; null without a source position
-    uint16_t DefLine;
+    int32_t DefLine;
     uint16_t DefColumn;
     SharedString Key;
     ValueCell *Value;

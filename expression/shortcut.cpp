@@ -41,18 +41,18 @@ constexpr int MaxNesting = 24;
 struct Reader {
     ParserCursor *Cursor;
     unsigned char *Pos;      // after the last token read
-    int16_t Line;
+    int32_t Line;
     int16_t Column;          // of the last token read
     TokenCode Next;          // the next token; TokenNone where it is not an ordinary one
     uint8_t NextWidth;       // its bytes in the buffer
     unsigned char *NextAt;   // where it stands, its line ends passed
-    int16_t NextLine;
+    int32_t NextLine;
     bool Evaluating = true;  // false in a right operand that "&&" or "||" has decided
     int Depth = 0;
 };
 
 inline void DecodeNext(Reader *reader) {
-    int16_t line = reader->Line;
+    int32_t line = reader->Line;
     unsigned char *pos = PassLineEndsAt(reader->Pos, &line);
     reader->NextAt = pos;
     reader->NextLine = line;

@@ -43,7 +43,7 @@ struct ChainOperand {
 // A pending operator and the place of its token.
 struct ChainOperator {
     TokenCode Token;
-    int16_t Line;
+    int32_t Line;
     uint8_t Column;
 };
 
@@ -134,11 +134,11 @@ struct CallSite {
     SharedString Name;
     ValueCell *Callee;
     unsigned char *Open;
-    int16_t Line;
+    int32_t Line;
 };
 
 // The name at pos (its line ends passed, on line) where a '(' follows it: the call's site.
-[[gnu::always_inline]] inline bool FindCall(unsigned char *pos, int16_t line, CallSite *site) {
+[[gnu::always_inline]] inline bool FindCall(unsigned char *pos, int32_t line, CallSite *site) {
     if (pos[0] != TokenIdentifier)
         return false;
     unsigned char *open = PassLineEndsAt(pos + TokenWidthOfOrdinary(TokenIdentifier), &line);
@@ -211,7 +211,7 @@ bool ReadCall(CallChain *chain, const CallSite &site) {
 
 // An operand other than a call at pos (the scan's line ends passed, on line): an int or char
 // literal or an int-kind variable, the scan left behind it; false, the scan unmoved, for any other.
-[[gnu::always_inline]] inline bool ReadPlainOperand(TokenScan *scan, unsigned char *pos, int16_t line,
+[[gnu::always_inline]] inline bool ReadPlainOperand(TokenScan *scan, unsigned char *pos, int32_t line,
                                                     ChainOperand *operand) {
     if (pos[0] != TokenIdentifier) [[unlikely]] {
         if (pos[0] != TokenIntegerLiteral && pos[0] != TokenCharLiteral)
@@ -234,7 +234,7 @@ bool ReadCall(CallChain *chain, const CallSite &site) {
 // The operand at the scan, appended (a call made); false, the scan unmoved, for any other.
 bool ReadOperand(CallChain *chain) {
     TokenScan *scan = &chain->Scan;
-    int16_t line = scan->Line;
+    int32_t line = scan->Line;
     unsigned char *pos = PassLineEndsAt(scan->Pos, &line);
     CallSite site;
     if (FindCall(pos, line, &site))
@@ -337,7 +337,7 @@ ShortcutResult GiveLoneResult(CallChain *chain, ExprStackNode *node, ShortcutUse
             return HandOver(chain, nullptr, true, use, result);
         operandNext = true;
         // The code itself: no token read out of line ends an expression or only computes.
-        int16_t line = chain->Scan.Line;
+        int32_t line = chain->Scan.Line;
         unsigned char *pos = PassLineEndsAt(chain->Scan.Pos, &line);
         auto op = static_cast<TokenCode>(pos[0]);
         if (EndsExpression(op))
@@ -381,7 +381,7 @@ ShortcutResult GiveLoneResult(CallChain *chain, ExprStackNode *node, ShortcutUse
                                                ShortcutUse use, ValueCell **result, int32_t *number) {
     CallChain chain(cursor);
     if (name != nullptr && given->Type->Kind == KindFunction) {  // a call statement, its name read
-        int16_t line = chain.Scan.Line;
+        int32_t line = chain.Scan.Line;
         unsigned char *open = PassLineEndsAt(chain.Scan.Pos, &line);
         if (open[0] != TokenOpenParen || !ReadCall(&chain, CallSite{name, given, open, line}))
             return ShortcutDeclined;
@@ -455,7 +455,7 @@ constexpr ChainOperator NoOperator{TokenNone, 0, 0};
 // stands.
 [[gnu::noinline]] ShortcutResult ReadNumberCallShortcut(ParserCursor *cursor, ShortcutUse use, ValueCell **result,
                                                         int32_t *number) {
-    int16_t line = cursor->Line;
+    int32_t line = cursor->Line;
     CallSite site;
     if (!FindCall(PassLineEndsAt(cursor->Pos, &line), line, &site))
         return ReadCallChain(cursor, nullptr, nullptr, use, result, number);
@@ -468,7 +468,7 @@ constexpr ChainOperator NoOperator{TokenNone, 0, 0};
                            number);
     ChainOperand left = TakeResult(top, stackAtEntry);
     // The code itself: no token read out of line ends an expression or only computes.
-    int16_t opLine = cursor->Line;
+    int32_t opLine = cursor->Line;
     unsigned char *at = PassLineEndsAt(cursor->Pos, &opLine);
     auto token = static_cast<TokenCode>(at[0]);
     if (EndsExpression(token)) {  // a lone call

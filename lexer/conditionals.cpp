@@ -14,6 +14,9 @@
 namespace {
 
 void OpenSection(ParserCursor *cursor, bool taken) {
+    // The depths are 16-bit: one section more would wrap them.
+    if (cursor->IfDepth == INT16_MAX)
+        ErrorAtCursor(cursor, "conditionals nested too deeply");
     if (cursor->IfTakenDepth == cursor->IfDepth && taken)
         cursor->IfTakenDepth++;
     cursor->IfDepth++;

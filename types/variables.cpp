@@ -51,7 +51,7 @@ ValueCell *DefinedHereBefore(ParserCursor *cursor, SharedString name) {
     int line, column;
     if (cursor->Line == 0 || !TableLookup(CurrentScope(), name, &cell, &file, &line, &column))
         return nullptr;
-    bool samePlace = file == cursor->FileName && line == static_cast<uint16_t>(cursor->Line) &&
+    bool samePlace = file == cursor->FileName && line == cursor->Line &&
                      column == static_cast<uint16_t>(cursor->Column);
     return samePlace ? cell : nullptr;
 }
@@ -214,7 +214,7 @@ ValueCell *VarDefine(ParserCursor *cursor, SharedString name, ValueCell *initial
 
 // The entry TableInsert would make in a frame's table at the body's place.
 ParameterEntry ParameterEntryOf(const ParserCursor *body, SharedString name, int slot) {
-    SymbolEntry entry{nullptr, body->FileName, static_cast<uint16_t>(body->Line),
+    SymbolEntry entry{nullptr, body->FileName, body->Line,
                       static_cast<uint16_t>(body->Column), name, nullptr};
     return ParameterEntry{entry, TableBucketIndex(LOCAL_TABLE_SIZE, name), slot};
 }

@@ -135,6 +135,24 @@ TEST_F(TokenStreamTest, ConditionalErrors) {
     EXPECT_EQ(ReportOf([&] { Delivered("a;\n#if 300\n"); }), "#if 300\n    ^\nt.c:2: value expected\n");
 }
 
+// The depths are 16-bit: the deepest nesting they hold works, one more is refused where it opens.
+TEST_F(TokenStreamTest, NestingStopsAtTheDepthsLimit) {
+    std::string deepest;
+    for (int depth = 0; depth < INT16_MAX; depth++)
+        deepest += "#ifdef NOWHERE\n";
+    EXPECT_EQ(Delivered((deepest + "a\n").c_str()), "");
+    EXPECT_EQ(MessageOf([&] { Delivered((deepest + "#if 1\na\n").c_str()); }),
+              "t.c:" + std::to_string(INT16_MAX + 1) + ": conditionals nested too deeply");
+}
+
+// Lines past what 16 bits hold are counted on.
+TEST_F(TokenStreamTest, LinesCountPastSixteenBits) {
+    std::string text(70000, '\n');
+    ParserCursor cursor = CursorOver((text + "a b").c_str());
+    EXPECT_EQ(GetToken(&cursor, nullptr, true), TokenIdentifier);
+    EXPECT_EQ(cursor.Line, 70001);
+}
+
 // Looking ahead at a directive carries it out and stops at the first token after it.
 TEST_F(TokenStreamTest, LookAheadOverDirectives) {
     ParserCursor cursor = CursorOver("#if 0\nx\n#endif\n#ifdef NOTHING\n#else\ny\n#endif\nz");
