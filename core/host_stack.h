@@ -7,10 +7,15 @@
 
 struct ParserCursor;
 
-// Takes the current stack position as the base; called once at program entry.
+// Takes the current stack position as the base of the process's own stack.
 void HostStackInit();
-// The lowest stack position the interpreter may reach: the one at program entry less the bytes
-// it may use below it; 0 before HostStackInit.
+// Runs body on a host stack of its own, a fixed multiple of the interpreter stack of poolSize
+// bytes (never less than the process's stack), so that the interpreter stack alone decides how
+// deep a program can go; the guard is set up for it. The caller waits with every signal
+// blocked. Where the host gives no such stack, body runs on the calling thread. Body's result.
+int RunOnOwnHostStack(size_t poolSize, int (*body)(void *), void *argument);
+// The lowest stack position the interpreter may reach: the one where the run began less the
+// bytes it may use below it; 0 before the guard is set up.
 extern uintptr_t HostStackLimit;
 
 [[noreturn]] void HostStackExhausted(ParserCursor *cursor);

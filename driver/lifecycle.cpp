@@ -122,8 +122,31 @@ void RunMainFunction(int argc, char **argv) {
     ParseSource("startup", callText, static_cast<int>(std::strlen(callText)), true, true, false);
 }
 
+namespace {
+
+struct InterpreterRun {
+    int PoolSize;
+    int ArgumentCount;
+    char **Arguments;
+};
+
+int RunInterpreter(void *data) {
+    const auto *run = static_cast<const InterpreterRun *>(data);
+    try {
+        if (!InterpreterStartup(run->PoolSize))
+            return 1;
+        RunCommandLine(run->ArgumentCount, run->Arguments);
+    } catch (const ExitPoint &) {
+        // ExitStatus already holds the status of the error or of exit().
+    }
+    InterpreterShutdown();
+    std::fflush(stdout);
+    return ExitStatus;
+}
+
+}  // namespace
+
 int TarvoMain(int argc, char **argv) {
-    HostStackInit();
     ExitStatus = 0;
     if (argc < 2) {
         std::printf("%s", UsageText);
@@ -132,14 +155,6 @@ int TarvoMain(int argc, char **argv) {
     int poolSize = PoolSizeFromEnvironment();
     if (poolSize == 0)
         return 1;
-    try {
-        if (!InterpreterStartup(poolSize))
-            return 1;
-        RunCommandLine(argc, argv);
-    } catch (const ExitPoint &) {
-        // ExitStatus already holds the status of the error or of exit().
-    }
-    InterpreterShutdown();
-    std::fflush(stdout);
-    return ExitStatus;
+    InterpreterRun run{poolSize, argc, argv};
+    return RunOnOwnHostStack(static_cast<size_t>(poolSize), RunInterpreter, &run);
 }
