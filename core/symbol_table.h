@@ -1,5 +1,6 @@
-// Chained hash tables with a fixed bucket count, keyed by shared-string pointer.
-// Tested in tests/unit/tables_test.cpp.
+// Chained hash tables keyed by shared-string pointer. A table of heap entries grows (to twice
+// its buckets) when its entries pass twice its buckets, so that many names cost linear time; a
+// table of stack entries (a call's locals) keeps its size. Tested in tests/unit/tables_test.cpp.
 #pragma once
 #include <cstdint>
 #include "core/shared_strings.h"
@@ -16,15 +17,19 @@ struct SymbolEntry {
 };
 
 struct SymbolTable {
-    int16_t Size;           // number of buckets
-    int16_t EntriesOnHeap;  // 1: entries are heap blocks; 0: interpreter stack space
+    int32_t Size;    // number of buckets
+    int32_t Count;   // entries
     SymbolEntry **Buckets;
+    bool EntriesOnHeap;  // heap blocks, and the table grows; else interpreter stack space
+    bool OwnsBuckets;    // the buckets are a heap block the table made when it grew
 };
 
 constexpr int GLOBAL_TABLE_SIZE = 97;
 constexpr int LOCAL_TABLE_SIZE = 11;
 
 void TableSetup(SymbolTable *table, SymbolEntry **buckets, int size, bool entriesOnHeap);
+// Gives back the buckets the table made when it grew; it is empty then, over no buckets.
+void TableReleaseBuckets(SymbolTable *table);
 bool TableInsert(SymbolTable *table, SharedString key, ValueCell *value, SharedString file, int line, int column);
 // The bucket number of a key among size buckets: its address mixed (the low bits of aligned
 // addresses say little) and scaled to the count by a multiply, not a division: every name

@@ -25,7 +25,14 @@ SymbolEntry *StringLiteralBuckets[GLOBAL_TABLE_SIZE];
 // Longest static storage name, without its NUL.
 constexpr int STORAGE_NAME_LIMIT = 255;
 
-SymbolTable *CurrentScope() { return TopFrame != nullptr ? &TopFrame->Locals : &GlobalSymbols; }
+// The table of the current scope: the globals, or the running call's locals, whose table is made
+// in *locals.
+SymbolTable *CurrentScope(SymbolTable *locals) {
+    if (TopFrame == nullptr)
+        return &GlobalSymbols;
+    *locals = LocalsOf(TopFrame);
+    return locals;
+}
 
 // Globals live until shut-down; a call's definitions vanish with its frame.
 bool DefineOnHeap() { return TopFrame == nullptr; }
@@ -36,7 +43,8 @@ void InsertDefinition(ParserCursor *cursor, SharedString name, ValueCell *cell) 
     SharedString file = cursor != nullptr ? cursor->FileName : nullptr;
     int line = cursor != nullptr ? cursor->Line : 0;
     int column = cursor != nullptr ? cursor->Column : 0;
-    if (TableInsert(CurrentScope(), name, cell, file, line, column))
+    SymbolTable locals;
+    if (TableInsert(CurrentScope(&locals), name, cell, file, line, column))
         return;
     if (cell->DataOnHeap)
         HeapFree(cell);
@@ -49,7 +57,8 @@ ValueCell *DefinedHereBefore(ParserCursor *cursor, SharedString name) {
     ValueCell *cell;
     SharedString file;
     int line, column;
-    if (cursor->Line == 0 || !TableLookup(CurrentScope(), name, &cell, &file, &line, &column))
+    SymbolTable locals;
+    if (cursor->Line == 0 || !TableLookup(CurrentScope(&locals), name, &cell, &file, &line, &column))
         return nullptr;
     bool samePlace = file == cursor->FileName && line == cursor->Line &&
                      column == static_cast<uint16_t>(cursor->Column);
@@ -244,12 +253,7 @@ void VarDefineOver(ParserCursor *cursor, const char *name, TypeDesc *type, void 
     InsertDefinition(cursor, InternString(name), cell);
 }
 
-bool VarIsDefined(SharedString name) {
-    ValueCell *cell;
-    if (TopFrame != nullptr && TableLookup(&TopFrame->Locals, name, &cell, nullptr, nullptr, nullptr))
-        return true;
-    return TableLookup(&GlobalSymbols, name, &cell, nullptr, nullptr, nullptr);
-}
+bool VarIsDefined(SharedString name) { return VisibleValue(name) != nullptr; }
 
 // Every entry holds a cell: a name that is not visible is one without an entry.
 void VarLookup(ParserCursor *cursor, SharedString name, ValueCell **value) {
@@ -310,4 +314,5 @@ void TableFreeAll(SymbolTable *table) {
         }
         table->Buckets[bucket] = nullptr;
     }
+    TableReleaseBuckets(table);
 }

@@ -33,8 +33,7 @@ struct CallFrame {
     ValueCell *ResultSlot;  // where a return statement stores the result
     ValueCell **Params;     // the argument array
     int ParamCount;         // arguments written, extra ones of a variadic call included
-    SymbolTable Locals;
-    SymbolEntry *LocalBuckets[LOCAL_TABLE_SIZE];
+    SymbolEntry *LocalBuckets[LOCAL_TABLE_SIZE];  // the locals' table (LocalsOf)
     CallFrame *Previous;
 };
 
@@ -42,12 +41,15 @@ extern SymbolTable GlobalSymbols;
 extern SymbolTable StringLiterals;
 extern CallFrame *TopFrame;
 
+// The table of a frame's locals over its buckets: of a fixed size, its entries on the stack, so
+// nothing but the buckets needs keeping.
+inline SymbolTable LocalsOf(CallFrame *frame) { return SymbolTable{LOCAL_TABLE_SIZE, 0, frame->LocalBuckets, false, false}; }
+
 // The visible value of a name (the running call's locals, then the globals), or null. In line:
 // every name an expression or statement begins with is looked up so.
 inline ValueCell *VisibleValue(SharedString name) {
     if (TopFrame != nullptr) {
-        // The frame's table as FramePush set it up: its size and buckets known here, not loaded.
-        const SymbolTable locals{LOCAL_TABLE_SIZE, 0, TopFrame->LocalBuckets};
+        const SymbolTable locals = LocalsOf(TopFrame);
         if (SymbolEntry *local = TableFind(&locals, name))
             return local->Value;
     }
@@ -165,7 +167,6 @@ inline CallFrame *FramePush(ParserCursor *cursor, SharedString functionName, Sym
     frame->ResultSlot = nullptr;
     frame->Params = nullptr;
     frame->ParamCount = 0;
-    frame->Locals = SymbolTable{LOCAL_TABLE_SIZE, 0, frame->LocalBuckets};
     // Copied from empty buckets rather than cleared: the compiler makes a string operation of a
     // clear this size, which is slow to start.
     static constexpr SymbolEntry *NoEntries[LOCAL_TABLE_SIZE] = {};
