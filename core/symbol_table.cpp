@@ -51,12 +51,13 @@ void TableReleaseBuckets(SymbolTable *table) {
     *table = SymbolTable{};
 }
 
-bool TableInsert(SymbolTable *table, SharedString key, ValueCell *value, SharedString file, int line, int column) {
+bool TableInsert(ParserCursor *cursor, SymbolTable *table, SharedString key, ValueCell *value, SharedString file,
+                 int line, int column) {
     if (TableFind(table, key) != nullptr)
         return false;
     // Every field is written below, so stack entries need no clearing.
-    void *memory = table->EntriesOnHeap ? PoolGet(nullptr, sizeof(SymbolEntry), true)
-                                        : StackGetUncleared(nullptr, sizeof(SymbolEntry));
+    void *memory = table->EntriesOnHeap ? PoolGet(cursor, sizeof(SymbolEntry), true)
+                                        : StackGetUncleared(cursor, sizeof(SymbolEntry));
     auto *entry = static_cast<SymbolEntry *>(memory);
     SymbolEntry **bucket = TableBucketOf(table, key);
     entry->DefFile = file;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include "core/shared_strings.h"
 
+struct ParserCursor;
 struct ValueCell;
 
 struct SymbolEntry {
@@ -30,7 +31,10 @@ constexpr int LOCAL_TABLE_SIZE = 11;
 void TableSetup(SymbolTable *table, SymbolEntry **buckets, int size, bool entriesOnHeap);
 // Gives back the buckets the table made when it grew; it is empty then, over no buckets.
 void TableReleaseBuckets(SymbolTable *table);
-bool TableInsert(SymbolTable *table, SharedString key, ValueCell *value, SharedString file, int line, int column);
+// Adds the key with its value and definition place; false when the key is there already. A
+// table with no room for the entry reports "out of memory" at the cursor.
+bool TableInsert(ParserCursor *cursor, SymbolTable *table, SharedString key, ValueCell *value, SharedString file,
+                 int line, int column);
 // The bucket number of a key among size buckets: its address mixed (the low bits of aligned
 // addresses say little) and scaled to the count by a multiply, not a division: every name
 // lookup asks.

@@ -44,7 +44,7 @@ void InsertDefinition(ParserCursor *cursor, SharedString name, ValueCell *cell) 
     int line = cursor != nullptr ? cursor->Line : 0;
     int column = cursor != nullptr ? cursor->Column : 0;
     SymbolTable locals;
-    if (TableInsert(CurrentScope(&locals), name, cell, file, line, column))
+    if (TableInsert(cursor, CurrentScope(&locals), name, cell, file, line, column))
         return;
     if (cell->DataOnHeap)
         HeapFree(cell);
@@ -94,7 +94,7 @@ ValueCell *DefineStatic(ParserCursor *cursor, SharedString name, TypeDesc *type,
     if (!TableLookup(&GlobalSymbols, storageName, &storage, nullptr, nullptr, nullptr)) {
         storage = ValueAllocType(cursor, type, true, nullptr, true);
         RegisterVariableStorage(storage);
-        TableInsert(&GlobalSymbols, storageName, storage, cursor->FileName, cursor->Line, cursor->Column);
+        TableInsert(cursor, &GlobalSymbols, storageName, storage, cursor->FileName, cursor->Line, cursor->Column);
         *firstVisit = true;
     }
     if (DefinedHereBefore(cursor, name) == nullptr)
@@ -268,7 +268,7 @@ ValueCell *StringLiteralFind(SharedString text) {
 }
 
 void StringLiteralAdd(SharedString text, ValueCell *cell) {
-    TableInsert(&StringLiterals, text, cell, nullptr, 0, 0);
+    TableInsert(nullptr, &StringLiterals, text, cell, nullptr, 0, 0);
     RegisterHostString(text);
 }
 

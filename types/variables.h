@@ -120,13 +120,14 @@ ParameterEntry ParameterEntryOf(const ParserCursor *body, SharedString name, int
 
 // Enters a parameter of the frame, the newest, over its slot, which becomes a writable local. The
 // caller has checked that the name is new. The entry goes to `entry` where FramePush took room
-// for it, else to fresh stack space. In line: every call enters its parameters.
+// for it, else to fresh stack space (without room, "out of memory" at the body, where the
+// parameters' other reports are). In line: every call enters its parameters.
 inline void FrameBindParameter(CallFrame *frame, const ParameterEntry &made, ValueCell *slot,
                                SymbolEntry *entry = nullptr) {
     slot->IsAssignable = true;
     SymbolEntry **bucket = &frame->LocalBuckets[made.Bucket];
     if (entry == nullptr)
-        entry = static_cast<SymbolEntry *>(StackGetUncleared(nullptr, sizeof(SymbolEntry)));
+        entry = static_cast<SymbolEntry *>(StackGetUncleared(&frame->Body, sizeof(SymbolEntry)));
     const SymbolEntry &place = made.Entry;
     *entry = SymbolEntry{*bucket, place.DefFile, place.DefLine, place.DefColumn, place.Key, slot};
     *bucket = entry;

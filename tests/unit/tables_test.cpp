@@ -75,8 +75,8 @@ TEST_F(TablesTest, TextsWithNulCompareByTheirWholeLength) {
 TEST_F(TablesTest, InsertLookupAndRemove) {
     SharedString key = InternString("x");
     SharedString file = InternString("t.c");
-    EXPECT_TRUE(TableInsert(&table, key, first, file, 3, 7));
-    EXPECT_FALSE(TableInsert(&table, key, second, nullptr, 9, 9));
+    EXPECT_TRUE(TableInsert(nullptr, &table, key, first, file, 3, 7));
+    EXPECT_FALSE(TableInsert(nullptr, &table, key, second, nullptr, 9, 9));
 
     ValueCell *value = nullptr;
     SharedString foundFile = nullptr;
@@ -95,7 +95,7 @@ TEST_F(TablesTest, InsertLookupAndRemove) {
     EXPECT_EQ(TableRemove(&table, InternString("absent")), nullptr);
     EXPECT_EQ(TableRemove(&table, key), first);
     EXPECT_FALSE(TableLookup(&table, key, &value, nullptr, nullptr, nullptr));
-    EXPECT_TRUE(TableInsert(&table, key, second, nullptr, 0, 0));
+    EXPECT_TRUE(TableInsert(nullptr, &table, key, second, nullptr, 0, 0));
 }
 
 TEST_F(TablesTest, KeysSharingABucketStayApart) {
@@ -104,7 +104,7 @@ TEST_F(TablesTest, KeysSharingABucketStayApart) {
     for (int i = 0; i < 30; i++) {
         std::string name = "k" + std::to_string(i);
         keys[i] = InternString(name.c_str());
-        ASSERT_TRUE(TableInsert(&table, keys[i], reinterpret_cast<ValueCell *>(uintptr_t(i + 1) * 16), nullptr, 0, 0));
+        ASSERT_TRUE(TableInsert(nullptr, &table, keys[i], reinterpret_cast<ValueCell *>(uintptr_t(i + 1) * 16), nullptr, 0, 0));
     }
     ASSERT_EQ(TableRemove(&table, keys[12]), reinterpret_cast<ValueCell *>(uintptr_t(13) * 16));
     for (int i = 0; i < 30; i++) {
@@ -123,7 +123,7 @@ TEST_F(TablesTest, TablesGrowWithTheirNames) {
     std::vector<SharedString> keys;
     for (int i = 0; i < count; i++) {
         keys.push_back(InternString(("name" + std::to_string(i)).c_str()));
-        ASSERT_TRUE(TableInsert(&table, keys[i], reinterpret_cast<ValueCell *>(uintptr_t(i + 1) * 16), nullptr, i, 0));
+        ASSERT_TRUE(TableInsert(nullptr, &table, keys[i], reinterpret_cast<ValueCell *>(uintptr_t(i + 1) * 16), nullptr, i, 0));
         if (i % 3 == 0) {
             ASSERT_NE(TableRemove(&table, keys[i]), nullptr);
         }

@@ -36,7 +36,7 @@ protected:
         MacroInfo *info = MacroInfoOf(macro);
         info->BodyCursor = start;
         info->BodyCursor.Pos = CopyTokens(&start, &end);
-        ASSERT_TRUE(TableInsert(&GlobalSymbols, InternString(name), macro, nullptr, 0, 0));
+        ASSERT_TRUE(TableInsert(nullptr, &GlobalSymbols, InternString(name), macro, nullptr, 0, 0));
     }
 
     void DefineGlobal(const char *name) { VarDefine(nullptr, InternString(name), nullptr, &IntType, true); }
