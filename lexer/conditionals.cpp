@@ -14,8 +14,7 @@
 namespace {
 
 void OpenSection(ParserCursor *cursor, bool taken) {
-    // The depths are 16-bit: one section more would wrap them.
-    if (cursor->IfDepth == INT16_MAX)
+    if (cursor->IfDepth == MAX_CONDITIONAL_DEPTH)
         ErrorAtCursor(cursor, "conditionals nested too deeply");
     if (cursor->IfTakenDepth == cursor->IfDepth && taken)
         cursor->IfTakenDepth++;

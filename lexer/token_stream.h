@@ -24,23 +24,24 @@ enum ExecMode : int32_t {
 };
 
 // Line, Column, ReadsSlowly, IfDepth and IfTakenDepth stand together: with Pos they are what
-// reading tokens changes (CursorPlace below), kept and restored as one block. The small fields
-// fill the words up to FileName, so that a cursor (in every call frame) takes 7 words.
+// reading tokens changes (CursorPlace below), kept and restored as one word.
 struct ParserCursor {
     unsigned char *Pos;      // next token; null for an interactive cursor without a line yet
     int32_t Line;
     uint8_t Column;          // column byte of the last token read
     uint8_t ReadsSlowly;     // interactive, or inside an inactive section (CursorNoteReading)
-    int16_t IfDepth;         // conditional sections open here
-    int16_t IfTakenDepth;    // of those, how many (from the outermost) are active
-    bool ReadBefore;         // the tokens are a function body's copy, parsed whole when it was defined
+    uint8_t IfDepth;         // conditional sections open here, at most MAX_CONDITIONAL_DEPTH
+    uint8_t IfTakenDepth;    // of those, how many (from the outermost) are active
+    SharedString FileName;   // EmptyString marks interactive input
     ExecMode CurrentMode;
     int32_t CaseValue;       // sought while ModeCaseSearch
-    SharedString FileName;   // EmptyString marks interactive input
     SharedString GotoLabel;  // sought while ModeGoto
     const char *SourceText;  // for error reports; null when there is none
+    bool ReadBefore;         // the tokens are a function body's copy, parsed whole when it was defined
 };
-static_assert(sizeof(void *) != 8 || sizeof(ParserCursor) == 56);
+
+// Conditional sections open at once; one more is refused ("conditionals nested too deeply").
+constexpr int MAX_CONDITIONAL_DEPTH = UINT8_MAX;
 
 struct InputLine {
     InputLine *Next;
@@ -65,13 +66,13 @@ struct CursorPlace {
     int32_t Line;
     uint8_t Column;
     uint8_t ReadsSlowly;
-    int16_t IfDepth;
-    int16_t IfTakenDepth;
+    uint8_t IfDepth;
+    uint8_t IfTakenDepth;
 };
 
-constexpr size_t CURSOR_PLACE_COUNTERS = offsetof(ParserCursor, IfTakenDepth) + sizeof(int16_t) - offsetof(ParserCursor, Line);
-static_assert(offsetof(CursorPlace, IfTakenDepth) - offsetof(CursorPlace, Line) ==
-              offsetof(ParserCursor, IfTakenDepth) - offsetof(ParserCursor, Line));
+constexpr size_t CURSOR_PLACE_COUNTERS = sizeof(uint64_t);
+static_assert(offsetof(ParserCursor, IfTakenDepth) + 1 - offsetof(ParserCursor, Line) == CURSOR_PLACE_COUNTERS);
+static_assert(offsetof(CursorPlace, IfTakenDepth) + 1 - offsetof(CursorPlace, Line) == CURSOR_PLACE_COUNTERS);
 
 inline CursorPlace CursorPlaceOf(const ParserCursor *cursor) {
     CursorPlace place;

@@ -135,14 +135,18 @@ TEST_F(TokenStreamTest, ConditionalErrors) {
     EXPECT_EQ(ReportOf([&] { Delivered("a;\n#if 300\n"); }), "#if 300\n    ^\nt.c:2: value expected\n");
 }
 
-// The depths are 16-bit: the deepest nesting they hold works, one more is refused where it opens.
+// The deepest nesting the depths hold works, active or not; one more is refused where it opens.
 TEST_F(TokenStreamTest, NestingStopsAtTheDepthsLimit) {
-    std::string deepest;
-    for (int depth = 0; depth < INT16_MAX; depth++)
-        deepest += "#ifdef NOWHERE\n";
-    EXPECT_EQ(Delivered((deepest + "a\n").c_str()), "");
-    EXPECT_EQ(MessageOf([&] { Delivered((deepest + "#if 1\na\n").c_str()); }),
-              "t.c:" + std::to_string(INT16_MAX + 1) + ": conditionals nested too deeply");
+    std::string taken, skipped, closed;
+    for (int depth = 0; depth < MAX_CONDITIONAL_DEPTH; depth++) {
+        taken += "#if 1\n";
+        skipped += "#ifdef NOWHERE\n";
+        closed += "#endif\n";
+    }
+    EXPECT_EQ(Delivered((taken + "a\n" + closed + "b\n").c_str()), "Identifier(a) Identifier(b)");
+    EXPECT_EQ(Delivered((skipped + "a\n").c_str()), "");
+    EXPECT_EQ(MessageOf([&] { Delivered((skipped + "#if 1\na\n").c_str()); }),
+              "t.c:" + std::to_string(MAX_CONDITIONAL_DEPTH + 1) + ": conditionals nested too deeply");
 }
 
 // Lines past what 16 bits hold are counted on.
