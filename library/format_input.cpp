@@ -4,13 +4,15 @@
 // host's sscanf or fscanf does the reading. A format that would store through more pointers than
 // the call gives is reported, so the host never stores through an empty slot. Each destination
 // must be owned memory for as many bytes as its conversion stores (checked_arguments.h,
-// "invalid memory access"); a "%s" or "%[" without a width reads into a host buffer one byte
-// larger than the destination's owned memory, with that width, and is reported when it fills
-// it. The engine does not match the conversions against what the pointers point at.
+// "invalid memory access"); a "%s" or "%[" without a width is given the destination's owned
+// size as its width and the host's "m" flag, so that the host's buffer grows only with what it
+// reads, and is reported when it reaches that width. The engine does not match the conversions
+// against what the pointers point at.
 // Tested by tests/programs/stdio/sscanf.c, scanf_*.c and tests/unit/format_test.cpp.
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include "core/data_access.h"
@@ -140,7 +142,7 @@ size_t WidthOf(const char *digits, const char *end) {
 // scan-conversion: "%" "%" | "%" [ "*" ] digit* [ "m" ] [ length ] ( letter | scanset )
 // Copies one conversion, normalised, and returns the position behind it; null when the engine
 // does not know it (the copy then ends there, where the host would stop matching anyway). An
-// unbounded text conversion is given the width hostWidth when it is not 0.
+// unbounded text conversion that stores is given the width hostWidth, when it is not 0, and "m".
 const char *CopyScanConversion(const char *start, FormatCopy *copy, bool *assigns, ScanNeed *need,
                                size_t hostWidth) {
     const char *at = start + 1;
@@ -170,11 +172,10 @@ const char *CopyScanConversion(const char *start, FormatCopy *copy, bool *assign
     const char *keptText;
     int keptLength = KeptModifierLength(letterClass, modifier, letter, &keptText);
     *need = NeedOf(letterClass, *letter, modifier, WidthOf(digits, digitsEnd), allocating);
-    if (need->Unbounded && hostWidth != 0) {
-        std::string widthText = std::to_string(hostWidth);
+    if (need->Unbounded && hostWidth != 0 && !suppressed) {
+        std::string widthText = std::to_string(hostWidth) + "m";
         copy->Put(start, digits - start);
         copy->Put(widthText.data(), static_cast<long>(widthText.size()));
-        copy->Put(digitsEnd, modifier - digitsEnd);
     } else {
         copy->Put(start, modifier - start);
     }
@@ -221,11 +222,20 @@ void *ArgumentAddress(ParserCursor *cursor, ValueCell *argument, int number) {
     ErrorAtCursor(cursor, "non-pointer argument to scanf() - argument %d after format", number);
 }
 
+// The texts the host read for the unbounded conversions, in buffers it made ("m"); given back
+// whatever way the call ends.
+struct HostTexts {
+    char *Text[SCANF_MAX_ARGUMENTS] = {};
+    ~HostTexts() {
+        for (char *text : Text)
+            std::free(text);
+    }
+};
+
 // Fixed-size destinations must be owned as far as they are stored; an unbounded text is read
-// into a host buffer of its destination's owned size and one byte more, filled with non-zero
-// bytes, so the last NUL in it is the terminator the host wrote.
+// by the host into a buffer of its own, at most the destination's owned size.
 void PrepareDestinations(ParserCursor *cursor, int storing, void **slots, void **hostSlots, ScanNeeds *needs,
-                         std::string *scratch) {
+                         HostTexts *texts) {
     for (int index = 0; index < storing; index++) {
         const ScanNeed &need = needs->Need[index];
         hostSlots[index] = slots[index];
@@ -237,24 +247,21 @@ void PrepareDestinations(ParserCursor *cursor, int storing, void **slots, void *
         if (owned == 0)
             ErrorAtCursor(cursor, "invalid memory access");
         needs->Width[index] = owned;
-        scratch[index].assign(owned + 1, '\x01');
-        hostSlots[index] = scratch[index].data();
+        hostSlots[index] = &texts->Text[index];
     }
 }
 
-// Each unbounded text the host stored goes to its destination; one that filled its host buffer
-// would have run past the destination's owned memory.
-void DeliverTexts(ParserCursor *cursor, int storing, void **slots, const ScanNeeds &needs,
-                  const std::string *scratch) {
+// Each unbounded text the host stored goes to its destination; one as long as its width would
+// run past the destination's owned memory with its terminator.
+void DeliverTexts(ParserCursor *cursor, int storing, void **slots, const ScanNeeds &needs, const HostTexts &texts) {
     for (int index = 0; index < storing; index++) {
-        if (!needs.Need[index].Unbounded)
-            continue;
-        size_t end = scratch[index].rfind('\0');
-        if (end == std::string::npos)
-            continue;  // the host stopped before this conversion
-        if (end == needs.Width[index])
+        const char *text = texts.Text[index];
+        if (!needs.Need[index].Unbounded || text == nullptr)
+            continue;  // nothing to deliver, or the host stopped before this conversion
+        size_t length = std::strlen(text);
+        if (length >= needs.Width[index])
             ErrorAtCursor(cursor, "invalid memory access");
-        std::memcpy(slots[index], scratch[index].data(), end + 1);
+        std::memcpy(slots[index], text, length + 1);
     }
 }
 
@@ -284,8 +291,8 @@ int FormatInput(ParserCursor *cursor, FILE *stream, const char *source, const ch
     if (source != nullptr)
         RequireText(cursor, source);
     void *hostSlots[SCANF_MAX_ARGUMENTS] = {};
-    std::string scratch[SCANF_MAX_ARGUMENTS];
-    PrepareDestinations(cursor, storing, slots, hostSlots, &needs, scratch);
+    HostTexts texts;
+    PrepareDestinations(cursor, storing, slots, hostSlots, &needs, &texts);
     NormaliseScanFormat(format, nullptr, &formatSize, &needs);  // measured again with the widths
     auto *hostFormat = static_cast<char *>(PoolGet(cursor, formatSize, false));
     NormaliseScanFormat(format, hostFormat, &formatSize, &needs);
@@ -294,6 +301,6 @@ int FormatInput(ParserCursor *cursor, FILE *stream, const char *source, const ch
         ? std::fscanf(stream, hostFormat, to[0], to[1], to[2], to[3], to[4], to[5], to[6], to[7], to[8], to[9])
         : std::sscanf(source, hostFormat, to[0], to[1], to[2], to[3], to[4], to[5], to[6], to[7], to[8], to[9]);
     StackPop(hostFormat, formatSize);
-    DeliverTexts(cursor, storing, slots, needs, scratch);
+    DeliverTexts(cursor, storing, slots, needs, texts);
     return assigned;
 }
