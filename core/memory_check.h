@@ -67,7 +67,8 @@ inline void StackShadowMoved(void *to, const void *from, size_t size) {
 }
 
 // Blocks outside the stack that the program may reach. Registering a block again at the same
-// address replaces it; forgetting an unknown address does nothing.
+// address replaces it; forgetting an unknown address does nothing. Registering reports "out of
+// memory" (without a place) when the host has no memory for the block's record.
 void RegisterStorageAt(uintptr_t address, size_t size, bool readOnly);
 void ForgetStorageAt(uintptr_t address);
 inline void RegisterStorage(const void *address, size_t size, bool readOnly) {
@@ -75,12 +76,17 @@ inline void RegisterStorage(const void *address, size_t size, bool readOnly) {
 }
 inline void ForgetStorage(const void *address) { ForgetStorageAt(reinterpret_cast<uintptr_t>(address)); }
 // Blocks from the host allocator that the program may free (malloc, calloc, realloc, strdup).
+// Asked before the host is asked for the block: false when the host has no memory for its record
+// (the program's allocation then fails as the host's would), and after true the next
+// registration needs none.
+bool HeapBlockRecordReady();
 void RegisterHeapBlock(uintptr_t address, size_t size);
 // False when the address is not the start of a live heap block (nothing is forgotten then).
 bool ForgetHeapBlock(uintptr_t address);
 // A NUL-terminated host string handed to the program (getenv, strerror, ...): read-only,
 // unless it lies in memory the program owns already.
 void RegisterHostString(const char *text);
+// Forgets every registered block and frees the program's heap blocks still live: its run is over.
 void ForgetAllStorage();
 
 // How an access through a pointer may go on.

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include "core/host_stack.h"
+#include "core/memory_check.h"
 #include "core/pool.h"
 #include "core/shared_strings.h"
 #include "core/report.h"
@@ -86,6 +88,9 @@ bool InterpreterStartup(int poolSize) {
 }
 
 void InterpreterShutdown() {
+    // The program's blocks from malloc go first, and with them every record of owned memory: the
+    // variables freed below then have none to look up.
+    ForgetAllStorage();
     FreeHeaderRegistrations();
     ReleaseKeptSources();
     InteractiveReleaseAll(nullptr);
@@ -124,6 +129,15 @@ void RunMainFunction(int argc, char **argv) {
 
 namespace {
 
+// A host allocation of the interpreter's own that failed where nothing could answer it with a
+// report of its own ends the run as one.
+void ReportOutOfHostMemory() {
+    try {
+        ErrorAtCursor(nullptr, "out of memory");
+    } catch (const ExitPoint &) {
+    }
+}
+
 struct InterpreterRun {
     int PoolSize;
     int ArgumentCount;
@@ -138,6 +152,8 @@ int RunInterpreter(void *data) {
         RunCommandLine(run->ArgumentCount, run->Arguments);
     } catch (const ExitPoint &) {
         // ExitStatus already holds the status of the error or of exit().
+    } catch (const std::bad_alloc &) {
+        ReportOutOfHostMemory();
     }
     InterpreterShutdown();
     std::fflush(stdout);
