@@ -2,6 +2,7 @@
 // current stack position with the one taken where the run began, so it measures real stack use
 // whatever the frame sizes (they grow under sanitizers). Tested by tests/programs/robustness
 // (stack_recursion, deep_recursion_large_stack and the nesting tests).
+#include <malloc.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -38,11 +39,13 @@ struct HostStackRun {
     int (*Body)(void *);
     void *Argument;
     size_t StackBytes;
+    sigset_t Signals;  // the caller's signal mask, which the thread takes on
     int Result;
 };
 
 void *RunOnThread(void *data) {
     auto *run = static_cast<HostStackRun *>(data);
+    pthread_sigmask(SIG_SETMASK, &run->Signals, nullptr);
     GuardBelowHere(run->StackBytes);
     run->Result = run->Body(run->Argument);
     return nullptr;
@@ -65,21 +68,30 @@ void HostStackInit() { GuardBelowHere(ProcessStackBudget()); }
 
 int RunOnOwnHostStack(size_t poolSize, int (*body)(void *), void *argument) {
     size_t processBudget = ProcessStackBudget();
-    HostStackRun run{body, argument, 0, 0};
-    pthread_t thread;
-    // A stack the host will not reserve is asked for again at half the size, down to what the
-    // process has anyway.
-    for (size_t bytes = poolSize * HOST_BYTES_PER_POOL_BYTE; bytes >= processBudget; bytes /= 2) {
-        run.StackBytes = bytes;
-        if (StartThread(&thread, &run)) {
-            // Signals then reach the thread that runs the program, as they would with one thread.
-            sigset_t all;
-            sigfillset(&all);
-            pthread_sigmask(SIG_BLOCK, &all, nullptr);
-            pthread_join(thread, nullptr);
-            return run.Result;
+    size_t wanted = poolSize * HOST_BYTES_PER_POOL_BYTE;
+    if (wanted > processBudget) {
+        HostStackRun run{body, argument, 0, {}, 0};
+        // The caller blocks every signal before the thread starts, so that signals reach the
+        // thread that runs the program, as they would with one thread.
+        sigset_t all;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, &run.Signals);
+        // The thread's blocks come from the main arena, as on one thread: an arena of its own
+        // would be grown a system call at a time through start-up.
+        mallopt(M_ARENA_MAX, 1);
+        // A stack the host will not reserve is asked for again at half the size, as long as that
+        // is more than the process has anyway.
+        for (size_t bytes = wanted; bytes > processBudget; bytes /= 2) {
+            run.StackBytes = bytes;
+            pthread_t thread;
+            if (StartThread(&thread, &run)) {
+                pthread_join(thread, nullptr);
+                return run.Result;
+            }
         }
+        pthread_sigmask(SIG_SETMASK, &run.Signals, nullptr);
     }
+    // The process's own stack is enough (the default interpreter stack needs no more).
     HostStackInit();
     return body(argument);
 }
