@@ -1,7 +1,8 @@
-// A report far down a long text gives its line as it stands, past what 16 bits hold.
+// A report far down a long text gives its line as it stands, past what 16 bits hold: here an
+// operator's, whose operand stands on the next line.
 #include <stdio.h>
 int main() {
-    int a[2];
+    int x = 5, y = 0;
     printf("%d\n", 1);
 
 
@@ -40002,7 +40003,7 @@ int main() {
 
 
 
-
-    a[2] = 1;
-    return 0;
+    int z = x /
+        y;
+    return z;
 }
