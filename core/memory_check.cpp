@@ -1,11 +1,13 @@
 // The memory-validity check (memory_check.h): the stack shadow map and the registry of owned
 // blocks outside the stack. A stack access costs two compares and a look at the shadow; any
 // other one a search in an ordered map, skipped when one of the last two blocks found holds it
-// (memory_check.h looks at those in line).
+// (memory_check.h looks at those in line). The registry keeps one record made ahead, so that
+// a block the host has just given can be registered without asking the host again.
 // Tested by tests/unit/memory_check_test.cpp and tests/programs/robustness.
 #include "core/memory_check.h"
 #include <cstdlib>
 #include <map>
+#include <new>
 #include "core/report.h"
 
 unsigned char *StackShadow;
@@ -19,10 +21,37 @@ struct OwnedBlock {
     bool HeapBlock;  // from the host allocator: the program frees it
 };
 
-// Owned blocks by their first byte; they do not overlap.
-std::map<uintptr_t, OwnedBlock> OwnedBlocks;
-
 void ForgetLastFound() { LastFound[0] = LastFound[1] = FoundBlock{0, 0, false}; }
+
+// Owned blocks by their first byte; they do not overlap.
+using BlockMap = std::map<uintptr_t, OwnedBlock>;
+BlockMap OwnedBlocks;
+// A record not in use: made ahead (HeapBlockRecordReady) or kept from a forgotten block.
+BlockMap::node_type SpareRecord;
+
+// Enters or replaces the block at start, in the spare record where it is new. Without memory
+// for a record the run ends.
+void Record(uintptr_t start, OwnedBlock block) {
+    auto found = OwnedBlocks.lower_bound(start);
+    if (found != OwnedBlocks.end() && found->first == start) {
+        found->second = block;
+    } else {
+        if (!HeapBlockRecordReady())
+            ErrorAtCursor(nullptr, "out of memory");
+        SpareRecord.key() = start;
+        SpareRecord.mapped() = block;
+        OwnedBlocks.insert(found, std::move(SpareRecord));
+    }
+    ForgetLastFound();
+}
+
+// Takes the block's record out of the registry, kept as the spare where there is none.
+void Drop(BlockMap::iterator block) {
+    BlockMap::node_type record = OwnedBlocks.extract(block);
+    if (SpareRecord.empty())
+        SpareRecord = std::move(record);
+    ForgetLastFound();
+}
 
 bool InLiveStack(uintptr_t start, uintptr_t end) {
     return start >= reinterpret_cast<uintptr_t>(StackShadowBase) && end <= reinterpret_cast<uintptr_t>(Pool.HeapStackTop);
@@ -43,10 +72,11 @@ bool StackRangeOwned(uintptr_t start, uintptr_t end) {
         return false;
     size_t first = ShadowIndex(reinterpret_cast<void *>(start));
     size_t last = ShadowIndex(reinterpret_cast<void *>(end - 1));
-    for (size_t granule = first; granule <= last; granule++)
-        if (StackShadow[granule] == 0)
+    for (size_t granule = first; granule < last; granule++)
+        if (StackShadow[granule] != STACK_GRANULE)
             return false;
-    return true;
+    // The last granule's owned bytes must reach the range's last byte.
+    return StackShadow[last] > (end - 1) % STACK_GRANULE;
 }
 
 const FoundBlock *SearchBlock(uintptr_t start, uintptr_t end) {
@@ -73,35 +103,47 @@ void MemoryCheckCleanup() {
     StackShadow = nullptr;
     StackShadowBase = nullptr;
     ForgetAllStorage();
+    SpareRecord = BlockMap::node_type{};
 }
 
 void RegisterStorageAt(uintptr_t start, size_t size, bool readOnly) {
     if (start == 0 || size == 0)
         return;
-    OwnedBlocks.insert_or_assign(start, OwnedBlock{start + size, readOnly, false});
-    ForgetLastFound();
+    Record(start, OwnedBlock{start + size, readOnly, false});
+}
+
+bool HeapBlockRecordReady() {
+    if (!SpareRecord.empty())
+        return true;
+    try {
+        BlockMap maker;
+        maker.emplace(0, OwnedBlock{});
+        SpareRecord = maker.extract(maker.begin());
+        return true;
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
 }
 
 void RegisterHeapBlock(uintptr_t address, size_t size) {
     if (address == 0)
         return;
     // A block of 0 bytes owns nothing but can still be freed.
-    OwnedBlocks.insert_or_assign(address, OwnedBlock{address + size, false, true});
-    ForgetLastFound();
+    Record(address, OwnedBlock{address + size, false, true});
 }
 
 bool ForgetHeapBlock(uintptr_t address) {
     auto block = OwnedBlocks.find(address);
     if (block == OwnedBlocks.end() || !block->second.HeapBlock)
         return false;
-    OwnedBlocks.erase(block);
-    ForgetLastFound();
+    Drop(block);
     return true;
 }
 
 void ForgetStorageAt(uintptr_t address) {
-    if (OwnedBlocks.erase(address) != 0)
-        ForgetLastFound();
+    auto block = OwnedBlocks.find(address);
+    if (block != OwnedBlocks.end())
+        Drop(block);
 }
 
 // A string inside memory the program owns already (a buffer it passed in) stays part of that.
@@ -113,6 +155,9 @@ void RegisterHostString(const char *text) {
 }
 
 void ForgetAllStorage() {
+    for (const auto &[start, block] : OwnedBlocks)
+        if (block.HeapBlock)
+            std::free(reinterpret_cast<void *>(start));
     OwnedBlocks.clear();
     ForgetLastFound();
 }
@@ -128,10 +173,12 @@ size_t OwnedBytesFrom(const void *address, bool forWriting) {
     auto start = reinterpret_cast<uintptr_t>(address);
     if (InStackPool(start)) {
         auto top = reinterpret_cast<uintptr_t>(Pool.HeapStackTop);
-        uintptr_t end = start;
-        while (end < top && StackShadow[ShadowIndex(reinterpret_cast<void *>(end))] != 0)
-            end = (end / STACK_GRANULE + 1) * STACK_GRANULE;
-        return static_cast<size_t>((end < top ? end : top) - start);
+        // Whole granules, then the owned part of the first one that is not whole.
+        uintptr_t granule = start - start % STACK_GRANULE;
+        while (granule < top && StackShadow[ShadowIndex(reinterpret_cast<void *>(granule))] == STACK_GRANULE)
+            granule += STACK_GRANULE;
+        uintptr_t end = granule < top ? granule + StackShadow[ShadowIndex(reinterpret_cast<void *>(granule))] : top;
+        return end > start ? static_cast<size_t>(end - start) : 0;
     }
     const FoundBlock *block = start != 0 ? FindBlock(start, start + 1) : nullptr;
     if (block == nullptr || (block->ReadOnly && forWriting))

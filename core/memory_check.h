@@ -3,7 +3,8 @@
 // ends with "invalid memory access". Owned memory is
 //   - on the interpreter stack: the data of value cells (variables, parameters, temporaries)
 //     in the live part below the stack top, never the headers, frames, marks and table entries
-//     between them. A shadow map with one byte per stack granule says which granules hold data;
+//     between them, exact to the byte. A shadow map with one byte per stack granule says how
+//     many leading bytes of the granule hold data;
 //   - elsewhere: registered blocks (global and static variables, host storage defined as
 //     variables, strings and records the library hands out, blocks from malloc) and the string
 //     literals, which are read-only.
@@ -24,16 +25,25 @@ bool StackShadowInit(unsigned char *base, size_t poolSize);
 // Frees the shadow map and forgets every registered block (pool clean-up).
 void MemoryCheckCleanup();
 
-// The data of a value cell on the stack: the program may point into it.
+// The shadow entries of size data bytes from a granule's start: whole granules, then the part
+// of the last one.
+inline void ShadowOwned(unsigned char *shadow, int size) {
+    auto whole = static_cast<size_t>(size / STACK_GRANULE);
+    std::memset(shadow, STACK_GRANULE, whole);
+    if (size % STACK_GRANULE != 0)
+        shadow[whole] = static_cast<unsigned char>(size % STACK_GRANULE);
+}
+
+// The data of a value cell on the stack, which starts on a granule: the program may point into
+// its size bytes.
 inline void StackDataOwned(void *address, int size) {
     if (size <= 0)
         return;
     unsigned char *shadow = StackShadow + ShadowIndex(address);
-    auto granules = static_cast<size_t>(RoundToGranule(size) / STACK_GRANULE);
-    if (granules == 1)
-        *shadow = 1;
+    if (size <= STACK_GRANULE)  // a scalar: one store
+        *shadow = static_cast<unsigned char>(size);
     else
-        std::memset(shadow, 1, granules);
+        ShadowOwned(shadow, size);
 }
 
 // A block of at most this many granules may have its shadow written by one copy of a pattern
@@ -57,7 +67,8 @@ inline void StackShadowMoved(void *to, const void *from, size_t size) {
 }
 
 // Blocks outside the stack that the program may reach. Registering a block again at the same
-// address replaces it; forgetting an unknown address does nothing.
+// address replaces it; forgetting an unknown address does nothing. Registering reports "out of
+// memory" (without a place) when the host has no memory for the block's record.
 void RegisterStorageAt(uintptr_t address, size_t size, bool readOnly);
 void ForgetStorageAt(uintptr_t address);
 inline void RegisterStorage(const void *address, size_t size, bool readOnly) {
@@ -65,12 +76,17 @@ inline void RegisterStorage(const void *address, size_t size, bool readOnly) {
 }
 inline void ForgetStorage(const void *address) { ForgetStorageAt(reinterpret_cast<uintptr_t>(address)); }
 // Blocks from the host allocator that the program may free (malloc, calloc, realloc, strdup).
+// Asked before the host is asked for the block: false when the host has no memory for its record
+// (the program's allocation then fails as the host's would), and after true the next
+// registration needs none.
+bool HeapBlockRecordReady();
 void RegisterHeapBlock(uintptr_t address, size_t size);
 // False when the address is not the start of a live heap block (nothing is forgotten then).
 bool ForgetHeapBlock(uintptr_t address);
 // A NUL-terminated host string handed to the program (getenv, strerror, ...): read-only,
 // unless it lies in memory the program owns already.
 void RegisterHostString(const char *text);
+// Forgets every registered block and frees the program's heap blocks still live: its run is over.
 void ForgetAllStorage();
 
 // How an access through a pointer may go on.

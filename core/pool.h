@@ -22,9 +22,10 @@ extern PoolState Pool;
 bool PoolInit(int poolSize);
 void PoolCleanup();
 
-// The stack's shadow map, one byte per stack granule: 1 where the granule holds value data
-// the program may reach through a pointer (core/memory_check.h checks accesses against it).
-// Made by PoolInit, with a word of slack at the end.
+// The stack's shadow map, one byte per stack granule: how many of the granule's leading bytes
+// are value data the program may reach through a pointer (0 for none, STACK_GRANULE for all);
+// value data starts on a granule, so only its last granule is partly owned. core/memory_check.h
+// checks accesses against it. Made by PoolInit, with a word of slack at the end.
 extern unsigned char *StackShadow;
 extern unsigned char *StackShadowBase;  // the first granule-aligned address of the pool
 

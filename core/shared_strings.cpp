@@ -1,6 +1,8 @@
 // The shared-string table: every identifier, file name and literal text is stored once.
 // Entries keep their length, so texts holding NUL characters compare by length and never
-// read past a shorter stored text. Tested in tests/unit/tables_test.cpp.
+// read past a shorter stored text. The table starts with 97 buckets and doubles them when its
+// texts pass twice their number, so that many names cost linear time.
+// Tested in tests/unit/tables_test.cpp.
 #include <cstring>
 #include "core/pool.h"
 #include "core/shared_strings.h"
@@ -15,7 +17,36 @@ struct StringEntry {
 };
 
 constexpr int INTERN_TABLE_SIZE = 97;
-StringEntry *InternBuckets[INTERN_TABLE_SIZE];  // the string table's chains
+constexpr int MAX_INTERN_LOAD = 2;  // texts per bucket past which the table grows
+StringEntry *FirstBuckets[INTERN_TABLE_SIZE];
+StringEntry **InternBuckets;  // the string table's chains: FirstBuckets until it grows
+uint32_t InternSize;
+uint32_t InternCount;
+
+StringEntry **BucketOf(StringEntry **buckets, uint32_t size, const char *text, int length) {
+    return &buckets[StringHash(text, length) % size];
+}
+
+// Twice the buckets, the texts moved over; where the host has no room the chains just grow longer.
+void GrowInternTable() {
+    uint32_t size = InternSize * 2;
+    auto **buckets = static_cast<StringEntry **>(HeapAlloc(size * sizeof(StringEntry *)));
+    if (buckets == nullptr)
+        return;
+    for (uint32_t old = 0; old < InternSize; old++) {
+        for (StringEntry *entry = InternBuckets[old]; entry != nullptr;) {
+            StringEntry *next = entry->Next;
+            StringEntry **bucket = BucketOf(buckets, size, entry->Text, entry->Length);
+            entry->Next = *bucket;
+            *bucket = entry;
+            entry = next;
+        }
+    }
+    if (InternBuckets != FirstBuckets)
+        HeapFree(InternBuckets);
+    InternBuckets = buckets;
+    InternSize = size;
+}
 
 StringEntry *EntryOf(SharedString text) {
     return reinterpret_cast<StringEntry *>(const_cast<char *>(text) - offsetof(StringEntry, Text));
@@ -25,20 +56,20 @@ StringEntry *EntryOf(SharedString text) {
 
 SharedString EmptyString;
 
+// FNV-1a: every byte changes every later bit. A hash of shifted characters XORed together gives
+// names that differ in a few digits (g1 ... g999999) the same value ever more often as their
+// number grows, and chains of equal hashes no growth of the table shortens.
 uint32_t StringHash(const char *text, int length) {
-    uint32_t hash = static_cast<uint32_t>(length);
-    int shift = 8;
+    uint32_t hash = 2166136261u;
     for (int i = 0; i < length; i++) {
-        if (shift > 25)
-            shift -= 26;
-        hash ^= static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(text[i]))) << shift;
-        shift += 7;
+        hash ^= static_cast<unsigned char>(text[i]);
+        hash *= 16777619u;
     }
     return hash;
 }
 
 SharedString InternText(const char *text, int length) {
-    StringEntry **bucket = &InternBuckets[StringHash(text, length) % INTERN_TABLE_SIZE];
+    StringEntry **bucket = BucketOf(InternBuckets, InternSize, text, length);
     for (StringEntry *entry = *bucket; entry != nullptr; entry = entry->Next)
         if (entry->Length == length && std::memcmp(entry->Text, text, static_cast<size_t>(length)) == 0)
             return entry->Text;
@@ -49,6 +80,8 @@ SharedString InternText(const char *text, int length) {
     std::memcpy(entry->Text, text, static_cast<size_t>(length));
     entry->Next = *bucket;
     *bucket = entry;
+    if (++InternCount > MAX_INTERN_LOAD * InternSize && InternSize <= UINT32_MAX / 2 / sizeof(StringEntry *))
+        GrowInternTable();
     return entry->Text;
 }
 
@@ -57,19 +90,28 @@ SharedString InternString(const char *text) { return InternText(text, static_cas
 int SharedStringLength(SharedString text) { return EntryOf(text)->Length; }
 
 void InternTableInit() {
-    for (auto &bucket : InternBuckets)
+    for (auto &bucket : FirstBuckets)
         bucket = nullptr;
+    InternBuckets = FirstBuckets;
+    InternSize = INTERN_TABLE_SIZE;
+    InternCount = 0;
     EmptyString = InternText("", 0);
 }
 
 void InternTableFree() {
-    for (auto &bucket : InternBuckets) {
-        for (StringEntry *entry = bucket; entry != nullptr;) {
+    for (uint32_t bucket = 0; bucket < InternSize; bucket++) {
+        for (StringEntry *entry = InternBuckets[bucket]; entry != nullptr;) {
             StringEntry *next = entry->Next;
             HeapFree(entry);
             entry = next;
         }
-        bucket = nullptr;
     }
+    if (InternBuckets != FirstBuckets)
+        HeapFree(InternBuckets);
+    InternBuckets = FirstBuckets;
+    InternSize = INTERN_TABLE_SIZE;
+    InternCount = 0;
+    for (auto &bucket : FirstBuckets)
+        bucket = nullptr;
     EmptyString = nullptr;
 }

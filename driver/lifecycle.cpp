@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include "core/host_stack.h"
+#include "core/memory_check.h"
 #include "core/pool.h"
 #include "core/shared_strings.h"
 #include "core/report.h"
@@ -95,6 +97,9 @@ bool InterpreterStartup(int poolSize) {
 }
 
 void InterpreterShutdown() {
+    // The program's blocks from malloc go first, and with them every record of owned memory: the
+    // variables freed below then have none to look up.
+    ForgetAllStorage();
     FreeHeaderRegistrations();
     ReleaseKeptSources();
     InteractiveReleaseAll(nullptr);
@@ -131,8 +136,42 @@ void RunMainFunction(int argc, char **argv) {
     ParseSource("startup", callText, static_cast<int>(std::strlen(callText)), true, true, false);
 }
 
+namespace {
+
+// A host allocation of the interpreter's own that failed where nothing could answer it with a
+// report of its own ends the run as one.
+void ReportOutOfHostMemory() {
+    try {
+        ErrorAtCursor(nullptr, "out of memory");
+    } catch (const ExitPoint &) {
+    }
+}
+
+struct InterpreterRun {
+    int PoolSize;
+    int ArgumentCount;
+    char **Arguments;
+};
+
+int RunInterpreter(void *data) {
+    const auto *run = static_cast<const InterpreterRun *>(data);
+    try {
+        if (!InterpreterStartup(run->PoolSize))
+            return 1;
+        RunCommandLine(run->ArgumentCount, run->Arguments);
+    } catch (const ExitPoint &) {
+        // ExitStatus already holds the status of the error or of exit().
+    } catch (const std::bad_alloc &) {
+        ReportOutOfHostMemory();
+    }
+    InterpreterShutdown();
+    std::fflush(stdout);
+    return ExitStatus;
+}
+
+}  // namespace
+
 int TarvoMain(int argc, char **argv) {
-    HostStackInit();
     ExitStatus = 0;
     if (argc == 2 && IsOption(argv[1], "--help")) {
         std::printf("%s", UsageText);
@@ -149,14 +188,6 @@ int TarvoMain(int argc, char **argv) {
     int poolSize = PoolSizeFromEnvironment();
     if (poolSize == 0)
         return 1;
-    try {
-        if (!InterpreterStartup(poolSize))
-            return 1;
-        RunCommandLine(argc, argv);
-    } catch (const ExitPoint &) {
-        // ExitStatus already holds the status of the error or of exit().
-    }
-    InterpreterShutdown();
-    std::fflush(stdout);
-    return ExitStatus;
+    InterpreterRun run{poolSize, argc, argv};
+    return RunOnOwnHostStack(static_cast<size_t>(poolSize), RunInterpreter, &run);
 }

@@ -173,11 +173,8 @@ CallLayout LayoutOf(TypeDesc *resultType, TypeDesc *const *slotTypes, int declar
     return layout;
 }
 
-// Marks the granules of size data bytes from offset in a layout's shadow pattern.
-void MarkOwned(CallLayout *layout, int offset, int size) {
-    for (int granule = offset / STACK_GRANULE; granule < (offset + RoundToGranule(size)) / STACK_GRANULE; granule++)
-        layout->Shadow[granule] = 1;
-}
+// Marks size data bytes from offset, a granule's start, in a layout's shadow pattern.
+void MarkOwned(CallLayout *layout, int offset, int size) { ShadowOwned(layout->Shadow + offset / STACK_GRANULE, size); }
 
 // The least first block: the result's header and node, the frame mark.
 constexpr int LeastCallBlock = VALUE_CELL_SIZE + RoundToGranule(sizeof(ExprStackNode)) + STACK_GRANULE;

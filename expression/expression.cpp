@@ -40,7 +40,8 @@ namespace {
 ParserCursor CursorAtOperator(const ParserCursor *cursor, const ExprStackNode *op) {
     ParserCursor at;
     CursorCopy(&at, cursor);
-    at.Line = op->SourceLine;
+    // The report comes from further on in the same expression, less than 65536 lines on.
+    at.Line = cursor->Line - static_cast<uint16_t>(cursor->Line - op->SourceLineLow);
     at.Column = op->SourceColumn;
     return at;
 }
@@ -247,7 +248,7 @@ void ExpressionStackPushOperator(ParserCursor *cursor, ExprStackNode **top, Oper
     node->Level = static_cast<uint16_t>(level);
     node->Order = order;
     node->SourceColumn = static_cast<uint8_t>(cursor->Column);
-    node->SourceLine = cursor->Line;
+    node->SourceLineLow = static_cast<uint16_t>(cursor->Line);
     *top = node;
 }
 

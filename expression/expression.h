@@ -22,7 +22,8 @@ struct ExprStackNode {
     uint16_t Level;       // table level plus bracket level
     OperatorOrder Order;
     uint8_t SourceColumn; // where an operator node's token stands: operator errors are reported there
-    int16_t SourceLine;
+    uint16_t SourceLineLow; // its line's low 16 bits: the line is the last one at or before the
+                            // cursor's with them (CursorAtOperator)
 };
 
 constexpr int BracketLevelStep = 20;

@@ -43,12 +43,12 @@ constexpr int MaxNesting = 24;
 struct Reader {
     ParserCursor *Cursor;
     unsigned char *Pos;      // after the last token read
-    int16_t Line;
+    int32_t Line;
     int16_t Column;          // of the last token read
     TokenCode Next;          // the next token; TokenNone where it is not an ordinary one
     uint8_t NextWidth;       // its bytes in the buffer
     unsigned char *NextAt;   // where it stands, its line ends passed
-    int16_t NextLine;
+    int32_t NextLine;
     bool Evaluating = true;  // false in a right operand that "&&" or "||" has decided
     int Depth = 0;
     int Brackets = 0;        // brackets and indexes open
@@ -58,11 +58,11 @@ struct Reader {
     HeldStart *Stop = nullptr;
     bool AtCall = false;
     const unsigned char *CallAt;
-    int16_t CallLine;
+    int32_t CallLine;
 };
 
 inline void DecodeNext(Reader *reader) {
-    int16_t line = reader->Line;
+    int32_t line = reader->Line;
     unsigned char *pos = PassLineEndsAt(reader->Pos, &line);
     reader->NextAt = pos;
     reader->NextLine = line;
@@ -137,8 +137,8 @@ void PendValue(Reader *reader, const Operand &value) {
         reader->Stop->PushValue(value);
 }
 
-void PendOperator(Reader *reader, TokenCode token, OperatorOrder order, int tableLevel, int16_t line,
-                  int16_t column) {
+void PendOperator(Reader *reader, TokenCode token, OperatorOrder order, int tableLevel, int32_t line,
+                  int32_t column) {
     if (!reader->AtCall)
         return;
     if (reader->Stop->Count == HeldCapacity)
@@ -153,7 +153,7 @@ void PendOperator(Reader *reader, TokenCode token, OperatorOrder order, int tabl
 // stops, to hand on to the held reader. Names in a decided operand are not looked up.
 [[gnu::always_inline]] inline bool ReadName(Reader *reader, SharedString name, ValueCell *known, Operand *operand,
                                             const unsigned char *nameToken) {
-    int16_t nameLine = reader->Line;
+    int32_t nameLine = reader->Line;
     if (LookAtNext(reader) == TokenOpenParen) {
         if (nameToken != nullptr && reader->Evaluating) {
             reader->AtCall = true;
@@ -191,8 +191,8 @@ bool ReadPostfixOperators(Reader *reader, Operand *operand) {
         TokenCode token = PeekToken(reader);
         if (token == TokenOpenSquare) {
             TakeToken(reader);
-            int16_t line = reader->Line;
-            int16_t column = reader->Column;
+            int32_t line = reader->Line;
+            int32_t column = reader->Column;
             Operand index;
             reader->Brackets++;
             bool read = ReadBinary(reader, LowestLevel, &index);
@@ -226,8 +226,8 @@ bool ReadPostfixOperators(Reader *reader, Operand *operand) {
 
 // prefix-operator unary, the operator read
 bool ReadPrefixed(Reader *reader, TokenCode token, Operand *operand) {
-    int16_t line = reader->Line;
-    int16_t column = reader->Column;
+    int32_t line = reader->Line;
+    int32_t column = reader->Column;
     if (!ReadUnary(reader, operand)) {
         PendOperator(reader, token, OrderPrefix, OperatorTable[token].PrefixLevel, line, column);
         return false;
@@ -294,8 +294,8 @@ bool ReadOperators(Reader *reader, int minLevel, Operand *left) {
         if (!IsChainOperator(op) || LevelOf(op) < minLevel)
             return true;
         TakeToken(reader);
-        int16_t line = reader->Line;
-        int16_t column = reader->Column;
+        int32_t line = reader->Line;
+        int32_t column = reader->Column;
         int level = LevelOf(op);
         Operand right;
         bool decided = false;
@@ -367,8 +367,8 @@ bool ReadWhole(Reader *reader, SharedString name, ValueCell *variable, Operand *
     }
     if (IsAssignmentToken(op)) {
         TakeToken(reader);
-        int16_t line = reader->Line;
-        int16_t column = reader->Column;
+        int32_t line = reader->Line;
+        int32_t column = reader->Column;
         Operand source;
         if (!ReadBinary(reader, LowestLevel, &source)) {
             PendOperator(reader, op, OrderInfix, AssignmentLevel, line, column);

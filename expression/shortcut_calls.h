@@ -16,7 +16,7 @@ ShortcutResult ReadNumberCallShortcut(ParserCursor *cursor, ShortcutUse use, Val
 // An expression whose first token after its line ends is a name with its '(' right behind it:
 // the simple forms stop at that call at once, and the call forms are what reads it.
 inline bool BeginsWithCall(unsigned char *pos) {
-    int16_t lines = 0;
+    int32_t lines = 0;
     pos = PassLineEndsAt(pos, &lines);
     return pos[0] == TokenIdentifier && pos[TokenWidthOfOrdinary(TokenIdentifier)] == TokenOpenParen;
 }

@@ -203,7 +203,7 @@ bool ReadChain(TokenScan *scan, ChainValue *value) {
     for (;;) {
         if (!ReadOperand(scan, &chain.Values[chain.Pending]))
             return false;
-        int16_t line = scan->Line;
+        int32_t line = scan->Line;
         unsigned char *pos = PassLineEndsAt(scan->Pos, &line);
         auto op = static_cast<TokenCode>(pos[0]);
         uint8_t level = ChainTokens.Classes[op];

@@ -8,7 +8,7 @@
 struct ValueCell;
 
 // Passes the line ends at pos, counting them into *line; the position after them.
-inline unsigned char *PassLineEndsAt(unsigned char *pos, int16_t *line) {
+inline unsigned char *PassLineEndsAt(unsigned char *pos, int32_t *line) {
     while (pos[0] == TokenEndOfLine) {
         (*line)++;
         pos += 2;

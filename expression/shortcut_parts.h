@@ -42,7 +42,7 @@ template <bool Quick>
 
 // holder "." name or pointer "->" name, the token at pos (its line ends counted into line): the
 // member as the part.
-[[gnu::always_inline]] inline bool ReachMember(unsigned char *pos, int16_t line, Reach *part, TokenScan *place) {
+[[gnu::always_inline]] inline bool ReachMember(unsigned char *pos, int32_t line, Reach *part, TokenScan *place) {
     auto token = static_cast<TokenCode>(pos[0]);
     TypeDesc *type = part->Type;
     unsigned char *data = part->Data;
@@ -84,7 +84,7 @@ template <bool Quick>
     TokenScan at{scan->Pos, scan->Line, scan->Column};
     TokenScan *place = Quick ? &at : scan;
     for (;;) {
-        int16_t line = place->Line;
+        int32_t line = place->Line;
         unsigned char *pos = Quick ? place->Pos : PassLineEndsAt(place->Pos, &line);
         if (pos[0] == TokenOpenSquare) {
             place->Pos = pos;

@@ -60,7 +60,7 @@ bool ReadPointerSource(TokenScan *scan, ParserCursor *cursor, TypeDesc *type, un
 // "=" and a source after a pointer variable's name (assign: the "=", on the line given):
 // assigned. Out of line: the step beside it keeps a small frame.
 [[gnu::noinline]] bool RunPointerAssignment(ParserCursor *cursor, ValueCell *pointer, unsigned char *assign,
-                                            int16_t line) {
+                                            int32_t line) {
     TokenScan scan{assign + TokenWidthOfOrdinary(TokenAssign), line, assign[1]};
     unsigned char *address;
     if (!ReadPointerSource(&scan, cursor, pointer->Type, &address))
@@ -105,7 +105,7 @@ bool ReadStoredValue(TokenScan *scan, int32_t *value) {
 }  // namespace
 
 [[gnu::noinline]] bool RunAfterPointerName(ParserCursor *cursor, ValueCell *pointer) {
-    int16_t line = cursor->Line;
+    int32_t line = cursor->Line;
     unsigned char *at = PassLineEndsAt(cursor->Pos, &line);
     auto op = static_cast<TokenCode>(at[0]);
     if (pointer->Data == nullptr || !pointer->IsAssignable)
@@ -114,7 +114,7 @@ bool ReadStoredValue(TokenScan *scan, int32_t *value) {
         return RunPointerAssignment(cursor, pointer, at, line);
     if (!IsStepToken(op))
         return false;
-    int16_t nextLine = line;
+    int32_t nextLine = line;
     unsigned char *next = PassLineEndsAt(at + TokenWidthOfOrdinary(op), &nextLine);
     unsigned char *address;
     if (TokenReadKinds.Kinds[next[0]] == TokenReadSpecial || !EndsExpression(static_cast<TokenCode>(next[0])) ||

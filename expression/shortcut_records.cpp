@@ -23,20 +23,20 @@
 namespace {
 
 // The next token's place, its line ends passed and counted into *line (not read).
-inline unsigned char *NextAt(const TokenScan *scan, int16_t *line) {
+inline unsigned char *NextAt(const TokenScan *scan, int32_t *line) {
     *line = scan->Line;
     return PassLineEndsAt(scan->Pos, line);
 }
 
 // Reads the token at pos (the next one, with its line), an ordinary one.
-inline void TakeAt(TokenScan *scan, unsigned char *pos, int16_t line) {
+inline void TakeAt(TokenScan *scan, unsigned char *pos, int32_t line) {
     scan->Line = line;
     scan->Column = pos[1];
     scan->Pos = pos + TokenWidthOfOrdinary(pos[0]);
 }
 
 inline bool TakeIf(TokenScan *scan, TokenCode token) {
-    int16_t line;
+    int32_t line;
     unsigned char *pos = NextAt(scan, &line);
     if (pos[0] != token)
         return false;
@@ -50,7 +50,7 @@ bool PassName(TokenScan *scan) { return PassAfterName(scan, scan->Pos) && scan->
 
 // The variable whose name is the next token, read; null for anything else.
 ValueCell *ReadVariable(TokenScan *scan) {
-    int16_t line;
+    int32_t line;
     unsigned char *pos = NextAt(scan, &line);
     if (pos[0] != TokenIdentifier)
         return nullptr;

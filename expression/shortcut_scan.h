@@ -13,7 +13,7 @@
 // Where a reader stands: the cursor's place, written back only when it succeeds.
 struct TokenScan {
     unsigned char *Pos;
-    int16_t Line;
+    int32_t Line;
     uint8_t Column;
     int Depth = 0;           // brackets and indexes open
     bool CallAhead = false;  // stopped at a call
@@ -41,7 +41,7 @@ inline bool PassAfterName(TokenScan *scan, unsigned char *next) {
 
 // The next token, not read (TokenNone where it is not an ordinary one).
 inline TokenCode NextTokenOf(const TokenScan *scan) {
-    int16_t line = scan->Line;
+    int32_t line = scan->Line;
     unsigned char *pos = PassLineEndsAt(scan->Pos, &line);
     return TokenReadKinds.Kinds[pos[0]] == TokenReadSpecial ? TokenNone : static_cast<TokenCode>(pos[0]);
 }

@@ -363,7 +363,7 @@ template <typename Read>
     return NumberRead{number, true};
 }
 
-bool ReadSimpleIndex(unsigned char **pos, int16_t *line, uint8_t *column, ValueCell *array, ValueCell *element) {
+bool ReadSimpleIndex(unsigned char **pos, int32_t *line, uint8_t *column, ValueCell *array, ValueCell *element) {
     TokenScan scan{*pos, *line, *column};
     if (!ReadSimpleElement(&scan, array, element))
         return false;

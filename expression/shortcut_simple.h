@@ -44,4 +44,4 @@ bool ReadSimpleElementStatement(ParserCursor *cursor, ValueCell *array);
 // false for anything else.
 bool ReadSimpleElement(TokenScan *scan, ValueCell *array, ValueCell *element);
 // The same at the place (*pos, *line, *column), *pos on the '[', left unchanged where it fails.
-bool ReadSimpleIndex(unsigned char **pos, int16_t *line, uint8_t *column, ValueCell *array, ValueCell *element);
+bool ReadSimpleIndex(unsigned char **pos, int32_t *line, uint8_t *column, ValueCell *array, ValueCell *element);

@@ -70,7 +70,7 @@ bool LiteralMacroBody(ValueCell *macro, TokenCode *token, const unsigned char **
     const ParserCursor &body = info->BodyCursor;
     if (info->ParameterCount > 0 || body.FileName == EmptyString || body.IfTakenDepth < body.IfDepth)
         return false;
-    int16_t lines = 0;
+    int32_t lines = 0;
     unsigned char *pos = PassLineEndsAt(body.Pos, &lines);
     *token = static_cast<TokenCode>(pos[0]);
     if (*token != TokenIntegerLiteral && *token != TokenCharLiteral && *token != TokenFloatLiteral)

@@ -14,6 +14,8 @@
 namespace {
 
 void OpenSection(ParserCursor *cursor, bool taken) {
+    if (cursor->IfDepth == MAX_CONDITIONAL_DEPTH)
+        ErrorAtCursor(cursor, "conditionals nested too deeply");
     if (cursor->IfTakenDepth == cursor->IfDepth && taken)
         cursor->IfTakenDepth++;
     cursor->IfDepth++;

@@ -185,9 +185,9 @@ bool PassBlockStatements(ParserCursor *cursor, bool toNextLabel) {
     if (pos == cursor->Pos)
         return false;
     cursor->Pos = pos;
-    cursor->Line = static_cast<int16_t>(line);
+    cursor->Line = line;
     if (column >= 0)
-        cursor->Column = static_cast<int16_t>(column);
+        cursor->Column = static_cast<uint8_t>(column);
     return true;
 }
 
@@ -211,7 +211,7 @@ bool PassRestOfBlock(ParserCursor *cursor, const CursorPlace &blockStart) {
     if (PastLineEnds(cursor->Pos) != stop)
         cursor->Column = block.LastColumn;
     cursor->Pos = stop;
-    cursor->Line = static_cast<int16_t>(blockStart.Line + block.Lines);
+    cursor->Line = blockStart.Line + block.Lines;
     return true;
 }
 
@@ -301,7 +301,7 @@ bool PassSkippedStatement(ParserCursor *cursor, bool (*declares)(SharedString na
     }
     cursor->Column = pos[1];
     cursor->Pos = pos + 2;
-    cursor->Line = static_cast<int16_t>(line);
+    cursor->Line = line;
     return true;
 }
 
@@ -316,7 +316,7 @@ bool IfStatementDeclares(const ParserCursor *cursor, const Stretch &statement, b
 // one, `to`, as reading leaves the cursor.
 void JumpBetweenStops(ParserCursor *cursor, const Stretch &from, const Stretch &to) {
     cursor->Pos += to.Length - from.Length;
-    cursor->Line = static_cast<int16_t>(cursor->Line + to.Lines - from.Lines);
+    cursor->Line = cursor->Line + to.Lines - from.Lines;
     cursor->Column = to.LastColumn;
 }
 
@@ -381,7 +381,7 @@ bool PassToNextCase(ParserCursor *cursor, const CursorPlace &labelEnd) {
     if (!SearchPassesLabel(labelEnd.Pos, cursor->Pos, &stretch))
         return false;
     unsigned char *stop = labelEnd.Pos + stretch.Length;
-    cursor->Line = static_cast<int16_t>(labelEnd.Line + stretch.Lines);
+    cursor->Line = labelEnd.Line + stretch.Lines;
     if (stop[0] != TokenKeywordCase) {
         cursor->Pos = stop;
         cursor->Column = stretch.LastColumn;

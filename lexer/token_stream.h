@@ -24,14 +24,14 @@ enum ExecMode : int32_t {
 };
 
 // Line, Column, ReadsSlowly, IfDepth and IfTakenDepth stand together: with Pos they are what
-// reading tokens changes (CursorPlace below), kept and restored as one block.
+// reading tokens changes (CursorPlace below), kept and restored as one word.
 struct ParserCursor {
     unsigned char *Pos;      // next token; null for an interactive cursor without a line yet
-    int16_t Line;
+    int32_t Line;
     uint8_t Column;          // column byte of the last token read
     uint8_t ReadsSlowly;     // interactive, or inside an inactive section (CursorNoteReading)
-    int16_t IfDepth;         // conditional sections open here
-    int16_t IfTakenDepth;    // of those, how many (from the outermost) are active
+    uint8_t IfDepth;         // conditional sections open here, at most MAX_CONDITIONAL_DEPTH
+    uint8_t IfTakenDepth;    // of those, how many (from the outermost) are active
     SharedString FileName;   // EmptyString marks interactive input
     ExecMode CurrentMode;
     int32_t CaseValue;       // sought while ModeCaseSearch
@@ -39,6 +39,9 @@ struct ParserCursor {
     const char *SourceText;  // for error reports; null when there is none
     bool ReadBefore;         // the tokens are a function body's copy, parsed whole when it was defined
 };
+
+// Conditional sections open at once; one more is refused ("conditionals nested too deeply").
+constexpr int MAX_CONDITIONAL_DEPTH = UINT8_MAX;
 
 struct InputLine {
     InputLine *Next;
@@ -60,16 +63,16 @@ inline void CursorCopy(ParserCursor *destination, const ParserCursor *source) { 
 // to keep than a whole cursor copy on paths that put a token back.
 struct CursorPlace {
     unsigned char *Pos;
-    int16_t Line;
+    int32_t Line;
     uint8_t Column;
     uint8_t ReadsSlowly;
-    int16_t IfDepth;
-    int16_t IfTakenDepth;
+    uint8_t IfDepth;
+    uint8_t IfTakenDepth;
 };
 
-constexpr size_t CURSOR_PLACE_COUNTERS = 4 * sizeof(int16_t);
-static_assert(offsetof(ParserCursor, IfTakenDepth) == offsetof(ParserCursor, Line) + 3 * sizeof(int16_t));
-static_assert(offsetof(CursorPlace, IfTakenDepth) == offsetof(CursorPlace, Line) + 3 * sizeof(int16_t));
+constexpr size_t CURSOR_PLACE_COUNTERS = sizeof(uint64_t);
+static_assert(offsetof(ParserCursor, IfTakenDepth) + 1 - offsetof(ParserCursor, Line) == CURSOR_PLACE_COUNTERS);
+static_assert(offsetof(CursorPlace, IfTakenDepth) + 1 - offsetof(CursorPlace, Line) == CURSOR_PLACE_COUNTERS);
 
 inline CursorPlace CursorPlaceOf(const ParserCursor *cursor) {
     CursorPlace place;
@@ -150,8 +153,8 @@ inline Byte *PastLineEnds(Byte *pos) {
 
 // The lines between the cursor of a text and pos, where only line ends stand between: a line
 // end takes two bytes, so they are counted from the distance.
-inline int16_t LineAt(const ParserCursor *cursor, const unsigned char *pos) {
-    return static_cast<int16_t>(cursor->Line + ((pos - cursor->Pos) >> 1));
+inline int32_t LineAt(const ParserCursor *cursor, const unsigned char *pos) {
+    return static_cast<int32_t>(cursor->Line + ((pos - cursor->Pos) >> 1));
 }
 
 // Passes the line ends at the cursor of a text (one at least stands there), counting lines;
@@ -163,7 +166,7 @@ inline unsigned char *PassLineEnds(ParserCursor *cursor) {
         lines++;
         pos += 2;
     } while (pos[0] == TokenEndOfLine);
-    cursor->Line = static_cast<int16_t>(cursor->Line + lines);
+    cursor->Line += lines;
     cursor->Pos = pos;  // passed whether or not the token after them is taken
     return pos;
 }

@@ -4,16 +4,17 @@
 // host's sscanf or fscanf does the reading. A format that would store through more pointers than
 // the call gives is reported, so the host never stores through an empty slot. Each destination
 // must be owned memory for as many bytes as its conversion stores (checked_arguments.h,
-// "invalid memory access"); a "%s" or "%[" without a width reads into a host buffer one byte
-// larger than the destination's owned memory, with that width, and is reported when it fills
-// it. A source text that a destination overlaps is read from a copy, as it was when the call
-// began. The block of an allocating conversion ("%ms", "%mc", "%m[") is registered as one of the
-// program's malloc blocks before its pointer is stored. The engine does not match the
-// conversions against what the pointers point at.
+// "invalid memory access"); a "%s" or "%[" without a width is given the destination's owned
+// size as its width and the host's "m" flag, so that the host's buffer grows only with what it
+// reads, and is reported when it reaches that width. A source text that a destination overlaps
+// is read from a copy, as it was when the call began. The block of an allocating conversion
+// ("%ms", "%mc", "%m[") is registered as one of the program's malloc blocks before its pointer
+// is stored. The engine does not match the conversions against what the pointers point at.
 // Tested by tests/programs/stdio/sscanf.c, scanf_*.c and tests/unit/format_test.cpp.
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include "core/data_access.h"
@@ -150,7 +151,7 @@ size_t WidthOf(const char *digits, const char *end) {
 // scan-conversion: "%" "%" | "%" [ "*" ] digit* [ "m" ] [ length ] ( letter | scanset )
 // Copies one conversion, normalised, and returns the position behind it; null when the engine
 // does not know it (the copy then ends there, where the host would stop matching anyway). An
-// unbounded text conversion is given the width hostWidth when it is not 0.
+// unbounded text conversion that stores is given the width hostWidth, when it is not 0, and "m".
 const char *CopyScanConversion(const char *start, FormatCopy *copy, bool *assigns, ScanNeed *need,
                                size_t hostWidth) {
     const char *at = start + 1;
@@ -180,11 +181,10 @@ const char *CopyScanConversion(const char *start, FormatCopy *copy, bool *assign
     const char *keptText;
     int keptLength = KeptModifierLength(letterClass, modifier, letter, &keptText);
     *need = NeedOf(letterClass, *letter, modifier, WidthOf(digits, digitsEnd), allocating);
-    if (need->Unbounded && hostWidth != 0) {
-        std::string widthText = std::to_string(hostWidth);
+    if (need->Unbounded && hostWidth != 0 && !suppressed) {
+        std::string widthText = std::to_string(hostWidth) + "m";
         copy->Put(start, digits - start);
         copy->Put(widthText.data(), static_cast<long>(widthText.size()));
-        copy->Put(digitsEnd, modifier - digitsEnd);
     } else {
         copy->Put(start, modifier - start);
     }
@@ -231,18 +231,22 @@ void *ArgumentAddress(ParserCursor *cursor, ValueCell *argument, int number) {
     ErrorAtCursor(cursor, "non-pointer argument to scanf() - argument %d after format", number);
 }
 
-// Where the host stores for the program: unbounded texts into scratch buffers, the pointers of
-// allocating conversions into host slots.
+// Where the host stores for the program: the pointers of allocating conversions and the texts
+// of unbounded ones, in buffers the host made ("m"), into host slots. The texts are given back
+// whatever way the call ends.
 struct HostDestinations {
     void *Slots[SCANF_MAX_ARGUMENTS] = {};
-    std::string Scratch[SCANF_MAX_ARGUMENTS];
     char *Allocated[SCANF_MAX_ARGUMENTS] = {};
+    char *Texts[SCANF_MAX_ARGUMENTS] = {};
+    ~HostDestinations() {
+        for (char *text : Texts)
+            std::free(text);
+    }
 };
 
 // Fixed-size destinations must be owned as far as they are stored; an unbounded text is read
-// into a host buffer of its destination's owned size and one byte more, filled with non-zero
-// bytes, so the last NUL in it is the terminator the host wrote. An allocating conversion's
-// pointer reaches the program only once its block is registered.
+// by the host into a buffer of its own, at most the destination's owned size. An allocating
+// conversion's pointer reaches the program only once its block is registered.
 void PrepareDestinations(ParserCursor *cursor, int storing, void **slots, ScanNeeds *needs, HostDestinations *host) {
     for (int index = 0; index < storing; index++) {
         const ScanNeed &need = needs->Need[index];
@@ -255,8 +259,7 @@ void PrepareDestinations(ParserCursor *cursor, int storing, void **slots, ScanNe
         }
         size_t owned = std::min<size_t>(RequireWritableBytes(cursor, slots[index]), INT32_MAX - 1);
         needs->Width[index] = owned;
-        host->Scratch[index].assign(owned + 1, '\x01');
-        host->Slots[index] = host->Scratch[index].data();
+        host->Slots[index] = &host->Texts[index];
     }
 }
 
@@ -278,24 +281,22 @@ void DeliverAllocated(void *slot, const ScanNeed &need, char *block) {
     StorePointer(slot, block);
 }
 
-// Each allocated block goes to its pointer, then each unbounded text the host stored to its
-// destination (one that filled its host buffer would have run past the destination's owned
-// memory); the blocks come first, so that such a report leaves none of them unregistered.
+// Each allocated block goes to its pointer, then each unbounded text the host read to its
+// destination (one as long as its width would run past the destination's owned memory with its
+// terminator); the blocks come first, so that such a report leaves none of them unregistered.
 void DeliverHostResults(ParserCursor *cursor, int storing, void **slots, const ScanNeeds &needs,
                         const HostDestinations &host) {
     for (int index = 0; index < storing; index++)
         if (needs.Need[index].Allocating)
             DeliverAllocated(slots[index], needs.Need[index], host.Allocated[index]);
     for (int index = 0; index < storing; index++) {
-        if (!needs.Need[index].Unbounded)
-            continue;
-        const std::string &scratch = host.Scratch[index];
-        size_t end = scratch.rfind('\0');
-        if (end == std::string::npos)
-            continue;  // the host stopped before this conversion
-        if (end == needs.Width[index])
+        const char *text = host.Texts[index];
+        if (!needs.Need[index].Unbounded || text == nullptr)
+            continue;  // nothing to deliver, or the host stopped before this conversion
+        size_t length = std::strlen(text);
+        if (length >= needs.Width[index])
             ErrorAtCursor(cursor, "invalid memory access");
-        std::memcpy(slots[index], scratch.data(), end + 1);
+        std::memcpy(slots[index], text, length + 1);
     }
 }
 

@@ -18,7 +18,7 @@ struct CallLayout {
     int SlotAt;      // the first parameter slot, where the block reaches beyond
     int SlotSize;    // its data bytes
     int BlockSize;
-    // Where FunctionInfo::ShadowFits: the block's shadow, 1 for the granules of the result's and
+    // Where FunctionInfo::ShadowFits: the block's shadow, owning the bytes of the result's and
     // the first slot's data.
     unsigned char Shadow[SHADOW_PATTERN_SPAN];
 };

@@ -19,7 +19,7 @@ public:
 
     // Enters the value in GlobalSymbols at the cursor's place; from then on the table owns it.
     ValueCell *Enter(ParserCursor *cursor, SharedString name) {
-        if (!TableInsert(&GlobalSymbols, name, Value, cursor->FileName, cursor->Line, cursor->Column))
+        if (!TableInsert(cursor, &GlobalSymbols, name, Value, cursor->FileName, cursor->Line, cursor->Column))
             ErrorAtCursor(cursor, "'%s' is already defined", name);
         ValueCell *entered = Value;
         Value = nullptr;

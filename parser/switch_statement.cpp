@@ -117,7 +117,7 @@ bool ReadsAsItStands(const ParserCursor *cursor) {
 // Moves the cursor behind a simple label's ':' from behind its case token at line.
 void PlaceBehindColon(ParserCursor *cursor, const SimpleLabel &label, int line) {
     cursor->Pos = label.Colon + 2;
-    cursor->Line = static_cast<int16_t>(line + label.Lines);
+    cursor->Line = line + label.Lines;
     cursor->Column = label.Colon[1];
 }
 
@@ -169,7 +169,7 @@ LabelSearch SearchSimpleLabels(ParserCursor *cursor) {
         line += stretch.Lines;
         if (stop[0] != TokenKeywordCase) {
             cursor->Pos = stop;
-            cursor->Line = static_cast<int16_t>(line);
+            cursor->Line = line;
             cursor->Column = stretch.LastColumn;
             return LabelSearch::Left;
         }
@@ -177,7 +177,7 @@ LabelSearch SearchSimpleLabels(ParserCursor *cursor) {
         column = stop[1];
     }
     cursor->Pos = behindCase;
-    cursor->Line = static_cast<int16_t>(line);
+    cursor->Line = line;
     cursor->Column = column;
     return LabelSearch::Unread;
 }

@@ -4,7 +4,8 @@
 # Beside PROGRAM.c: PROGRAM.out (expected standard output; PROGRAM.int.out overrides it for the
 # integer-only binary), PROGRAM.status (expected exit status, default 0), PROGRAM.args (the
 # command-line arguments, where %f stands for the file name; default: the file name alone) and
-# PROGRAM.stdin (standard input; default: empty) and PROGRAM.env (VAR=value lines to set).
+# PROGRAM.stdin (standard input; default: empty), PROGRAM.env (VAR=value lines to set) and
+# PROGRAM.memory (the address space the run may take, in KB, as ulimit -v takes it).
 set -u
 binary=$1 configuration=$2 source=$3
 dir=$(dirname "$source")
@@ -29,7 +30,9 @@ input=/dev/null
 
 actual=$(mktemp)
 trap 'rm -f "$actual"' EXIT
-timeout 30 "$binary" "${args[@]}" < "$input" > "$actual"
+limit=unlimited
+[ -f "$stem.memory" ] && limit=$(cat "$stem.memory")
+(ulimit -v "$limit" && timeout 30 "$binary" "${args[@]}") < "$input" > "$actual"
 status=$?
 
 failed=0

@@ -84,7 +84,7 @@ void ParseMember(ParserCursor *cursor, TypeDesc *aggregate) {
     ValueCell *member = ValueAllocData(cursor, sizeof(int32_t), false, nullptr, true);
     member->Type = memberType;
     StoreInt(member->Data, offset);
-    if (!TableInsert(aggregate->MemberTable, memberName, member, cursor->FileName, cursor->Line, cursor->Column)) {
+    if (!TableInsert(cursor, aggregate->MemberTable, memberName, member, cursor->FileName, cursor->Line, cursor->Column)) {
         HeapFree(member);  // owns nothing else; interactive input goes on after the report
         ErrorAtCursor(cursor, "member '%s' already defined", memberName);
     }

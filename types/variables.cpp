@@ -23,7 +23,14 @@ namespace {
 SymbolEntry *GlobalBuckets[GLOBAL_TABLE_SIZE];
 SymbolEntry *StringLiteralBuckets[GLOBAL_TABLE_SIZE];
 
-SymbolTable *CurrentScope() { return TopFrame != nullptr ? &TopFrame->Locals : &GlobalSymbols; }
+// The table of the current scope: the globals, or the running call's locals, whose table is made
+// in *locals.
+SymbolTable *CurrentScope(SymbolTable *locals) {
+    if (TopFrame == nullptr)
+        return &GlobalSymbols;
+    *locals = LocalsOf(TopFrame);
+    return locals;
+}
 
 // Globals live until shut-down; a call's definitions vanish with its frame.
 bool DefineOnHeap() { return TopFrame == nullptr; }
@@ -35,11 +42,13 @@ void InsertDefinition(ParserCursor *cursor, SharedString name, ValueCell *cell, 
     SharedString file = cursor != nullptr ? cursor->FileName : nullptr;
     int line = cursor != nullptr ? cursor->Line : 0;
     int column = cursor != nullptr ? cursor->Column : 0;
+    SymbolTable locals;
+    SymbolTable *scope = CurrentScope(&locals);
     if (absent) {
-        TableAddAbsent(CurrentScope(), name, cell, file, line, column);
+        TableAddAbsent(cursor, scope, name, cell, file, line, column);
         return;
     }
-    if (TableInsert(CurrentScope(), name, cell, file, line, column))
+    if (TableInsert(cursor, scope, name, cell, file, line, column))
         return;
     if (cell->DataOnHeap)
         HeapFree(cell);
@@ -49,13 +58,14 @@ void InsertDefinition(ParserCursor *cursor, SharedString name, ValueCell *cell, 
 // Whether the entry was made by this very declaration (same file, line and column).
 bool DefinedHere(const ParserCursor *cursor, const SymbolEntry *entry) {
     return cursor->Line != 0 && entry->DefFile == cursor->FileName &&
-           entry->DefLine == static_cast<uint16_t>(cursor->Line) &&
+           entry->DefLine == cursor->Line &&
            entry->DefColumn == static_cast<uint16_t>(cursor->Column);
 }
 
 // The cell that this very declaration defined in the current scope before, or null.
 ValueCell *DefinedHereBefore(ParserCursor *cursor, SharedString name) {
-    const SymbolEntry *entry = TableFind(CurrentScope(), name);
+    SymbolTable locals;
+    const SymbolEntry *entry = TableFind(CurrentScope(&locals), name);
     return entry != nullptr && DefinedHere(cursor, entry) ? entry->Value : nullptr;
 }
 
@@ -102,7 +112,7 @@ ValueCell *DefineStatic(ParserCursor *cursor, SharedString name, TypeDesc *type,
     if (!TableLookup(&GlobalSymbols, storageName, &storage, nullptr, nullptr, nullptr)) {
         storage = ValueAllocType(cursor, type, true, nullptr, true);
         RegisterVariableStorage(storage);
-        TableInsert(&GlobalSymbols, storageName, storage, cursor->FileName, cursor->Line, cursor->Column);
+        TableInsert(cursor, &GlobalSymbols, storageName, storage, cursor->FileName, cursor->Line, cursor->Column);
         *firstVisit = true;
     }
     if (DefinedHereBefore(cursor, name) == nullptr)
@@ -227,7 +237,7 @@ ValueCell *VarDefine(ParserCursor *cursor, SharedString name, ValueCell *initial
 
 // The entry TableInsert would make in a frame's table at the body's place.
 ParameterEntry ParameterEntryOf(const ParserCursor *body, SharedString name, int slot) {
-    SymbolEntry entry{nullptr, body->FileName, static_cast<uint16_t>(body->Line),
+    SymbolEntry entry{nullptr, body->FileName, body->Line,
                       static_cast<uint16_t>(body->Column), name, nullptr};
     return ParameterEntry{entry, TableBucketIndex(LOCAL_TABLE_SIZE, name), slot};
 }
@@ -238,7 +248,8 @@ ValueCell *VarDefineOnce(ParserCursor *cursor, SharedString name, TypeDesc *type
     if (isStatic)
         return DefineStatic(cursor, name, type, firstVisit);
     // One look: the same declaration met again, or a name not yet in the scope (the commonest).
-    const SymbolEntry *entry = TableFind(CurrentScope(), name);
+    SymbolTable locals;
+    const SymbolEntry *entry = TableFind(CurrentScope(&locals), name);
     if (entry != nullptr && DefinedHere(cursor, entry))
         return entry->Value;
     *firstVisit = true;
@@ -259,12 +270,7 @@ void VarDefineOver(ParserCursor *cursor, const char *name, TypeDesc *type, void 
     InsertDefinition(cursor, InternString(name), cell);
 }
 
-bool VarIsDefined(SharedString name) {
-    ValueCell *cell;
-    if (TopFrame != nullptr && TableLookup(&TopFrame->Locals, name, &cell, nullptr, nullptr, nullptr))
-        return true;
-    return TableLookup(&GlobalSymbols, name, &cell, nullptr, nullptr, nullptr);
-}
+bool VarIsDefined(SharedString name) { return VisibleValue(name) != nullptr; }
 
 // Every entry holds a cell: a name that is not visible is one without an entry.
 void VarLookup(ParserCursor *cursor, SharedString name, ValueCell **value) {
@@ -279,7 +285,7 @@ ValueCell *StringLiteralFind(SharedString text) {
 }
 
 void StringLiteralAdd(SharedString text, ValueCell *cell) {
-    TableInsert(&StringLiterals, text, cell, nullptr, 0, 0);
+    TableInsert(nullptr, &StringLiterals, text, cell, nullptr, 0, 0);
     RegisterHostString(text);
 }
 
@@ -325,4 +331,5 @@ void TableFreeAll(SymbolTable *table) {
         }
         table->Buckets[bucket] = nullptr;
     }
+    TableReleaseBuckets(table);
 }

@@ -33,8 +33,7 @@ struct CallFrame {
     ValueCell *ResultSlot;  // where a return statement stores the result
     ValueCell **Params;     // the argument array
     int ParamCount;         // arguments written, extra ones of a variadic call included
-    SymbolTable Locals;
-    SymbolEntry *LocalBuckets[LOCAL_TABLE_SIZE];
+    SymbolEntry *LocalBuckets[LOCAL_TABLE_SIZE];  // the locals' table (LocalsOf)
     CallFrame *Previous;
 };
 
@@ -42,12 +41,15 @@ extern SymbolTable GlobalSymbols;
 extern SymbolTable StringLiterals;
 extern CallFrame *TopFrame;
 
+// The table of a frame's locals over its buckets: of a fixed size, its entries on the stack, so
+// nothing but the buckets needs keeping.
+inline SymbolTable LocalsOf(CallFrame *frame) { return SymbolTable{LOCAL_TABLE_SIZE, 0, frame->LocalBuckets, false, false}; }
+
 // The visible value of a name (the running call's locals, then the globals), or null. In line:
 // every name an expression or statement begins with is looked up so.
 inline ValueCell *VisibleValue(SharedString name) {
     if (TopFrame != nullptr) {
-        // The frame's table as FramePush set it up: its size and buckets known here, not loaded.
-        const SymbolTable locals{LOCAL_TABLE_SIZE, 0, TopFrame->LocalBuckets};
+        const SymbolTable locals = LocalsOf(TopFrame);
         if (SymbolEntry *local = TableFind(&locals, name))
             return local->Value;
     }
@@ -118,13 +120,14 @@ ParameterEntry ParameterEntryOf(const ParserCursor *body, SharedString name, int
 
 // Enters a parameter of the frame, the newest, over its slot, which becomes a writable local. The
 // caller has checked that the name is new. The entry goes to `entry` where FramePush took room
-// for it, else to fresh stack space. In line: every call enters its parameters.
+// for it, else to fresh stack space (without room, "out of memory" at the body, where the
+// parameters' other reports are). In line: every call enters its parameters.
 inline void FrameBindParameter(CallFrame *frame, const ParameterEntry &made, ValueCell *slot,
                                SymbolEntry *entry = nullptr) {
     slot->IsAssignable = true;
     SymbolEntry **bucket = &frame->LocalBuckets[made.Bucket];
     if (entry == nullptr)
-        entry = static_cast<SymbolEntry *>(StackGetUncleared(nullptr, sizeof(SymbolEntry)));
+        entry = static_cast<SymbolEntry *>(StackGetUncleared(&frame->Body, sizeof(SymbolEntry)));
     const SymbolEntry &place = made.Entry;
     *entry = SymbolEntry{*bucket, place.DefFile, place.DefLine, place.DefColumn, place.Key, slot};
     *bucket = entry;
@@ -165,7 +168,6 @@ inline CallFrame *FramePush(ParserCursor *cursor, SharedString functionName, Sym
     frame->ResultSlot = nullptr;
     frame->Params = nullptr;
     frame->ParamCount = 0;
-    frame->Locals = SymbolTable{LOCAL_TABLE_SIZE, 0, frame->LocalBuckets};
     // Copied from empty buckets rather than cleared: the compiler makes a string operation of a
     // clear this size, which is slow to start.
     static constexpr SymbolEntry *NoEntries[LOCAL_TABLE_SIZE] = {};

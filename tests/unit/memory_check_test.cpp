@@ -40,6 +40,10 @@ TEST_F(MemoryCheckTest, StackDataIsOwnedAndHeadersAndFreeSpaceAreNot) {
     EXPECT_FALSE(Valid(cell->Data - 1, 2));  // straddles the header
     EXPECT_FALSE(Valid(Pool.HeapStackTop, 1));
     EXPECT_FALSE(Valid(cell->Data + 8, 16));  // runs past the stack top
+    // The data ends inside its last granule: the rest of that granule is not the program's.
+    EXPECT_FALSE(Valid(cell->Data + 12, 1));
+    EXPECT_FALSE(Valid(cell->Data + 9, 4));
+    EXPECT_FALSE(Valid(cell->Data, 13));
     // Released space that a header takes again is no longer data.
     ASSERT_TRUE(StackPop(cell, VALUE_CELL_SIZE + 12));
     StackAlloc(VALUE_CELL_SIZE + 16);
@@ -84,7 +88,9 @@ TEST_F(MemoryCheckTest, HostStringsAreReadOnlyUnlessInsideOwnedMemory) {
 TEST_F(MemoryCheckTest, OwnedBytesRunToTheEndOfTheObject) {
     ValueCell *cell = ValueAllocData(nullptr, 12, true, nullptr, false);
     ValueAllocData(nullptr, 8, true, nullptr, false);  // its header ends the first cell's run
-    EXPECT_EQ(OwnedBytesFrom(cell->Data + 3, true), size_t(RoundToGranule(12) - 3));
+    EXPECT_EQ(OwnedBytesFrom(cell->Data + 3, true), 9u);
+    EXPECT_EQ(OwnedBytesFrom(cell->Data + 11, true), 1u);
+    EXPECT_EQ(OwnedBytesFrom(cell->Data + 12, true), 0u);
     static char block[10];
     static const char text[] = "abc";
     RegisterStorage(block, sizeof block, false);

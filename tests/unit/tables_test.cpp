@@ -1,6 +1,9 @@
 // Shared strings (interning identity, the hash, texts holding NUL) and keyed tables.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 #include "core/pool.h"
 #include "core/shared_strings.h"
 #include "core/symbol_table.h"
@@ -16,12 +19,13 @@ protected:
         TableSetup(&table, buckets, 11, true);
     }
     void TearDown() override {
-        for (auto *&bucket : buckets)
-            for (SymbolEntry *entry = bucket; entry != nullptr;) {
+        for (int bucket = 0; bucket < table.Size; bucket++)
+            for (SymbolEntry *entry = table.Buckets[bucket]; entry != nullptr;) {
                 SymbolEntry *next = entry->Next;
                 HeapFree(entry);
                 entry = next;
             }
+        TableReleaseBuckets(&table);
         InternTableFree();
         PoolCleanup();
     }
@@ -31,13 +35,20 @@ protected:
     ValueCell *const second = reinterpret_cast<ValueCell *>(0x2000);
 };
 
-TEST_F(TablesTest, HashValues) {
-    EXPECT_EQ(StringHash("", 0), 0u);
-    EXPECT_EQ(StringHash("a", 1), 1u ^ (97u << 8));
-    EXPECT_EQ(StringHash("a", 1), 24833u);
-    // The shift wraps after 25: the fourth character is shifted by 3, a high-bit byte sign-extends.
-    EXPECT_EQ(StringHash("\x01\x01\x01\x01", 4), 4u ^ (1u << 8) ^ (1u << 15) ^ (1u << 22) ^ (1u << 3));
-    EXPECT_EQ(StringHash("\xff", 1), 1u ^ (0xFFFFFFFFu << 8));
+// Texts that differ in a character or two hash apart: a million numbered names, and texts that
+// differ only past a NUL.
+TEST_F(TablesTest, HashesSeparateSimilarTexts) {
+    EXPECT_EQ(StringHash("", 0), 2166136261u);
+    EXPECT_EQ(StringHash("a", 1), 0xE40C292Cu);
+    EXPECT_NE(StringHash("a\0b", 3), StringHash("a\0c", 3));
+    std::vector<uint32_t> hashes;
+    for (int i = 0; i < 1000000; i++) {
+        std::string name = "g" + std::to_string(i);
+        hashes.push_back(StringHash(name.data(), static_cast<int>(name.size())));
+    }
+    std::sort(hashes.begin(), hashes.end());
+    auto distinct = std::unique(hashes.begin(), hashes.end()) - hashes.begin();
+    EXPECT_GT(distinct, 999000);
 }
 
 TEST_F(TablesTest, InterningGivesOnePointerPerText) {
@@ -64,8 +75,8 @@ TEST_F(TablesTest, TextsWithNulCompareByTheirWholeLength) {
 TEST_F(TablesTest, InsertLookupAndRemove) {
     SharedString key = InternString("x");
     SharedString file = InternString("t.c");
-    EXPECT_TRUE(TableInsert(&table, key, first, file, 3, 7));
-    EXPECT_FALSE(TableInsert(&table, key, second, nullptr, 9, 9));
+    EXPECT_TRUE(TableInsert(nullptr, &table, key, first, file, 3, 7));
+    EXPECT_FALSE(TableInsert(nullptr, &table, key, second, nullptr, 9, 9));
 
     ValueCell *value = nullptr;
     SharedString foundFile = nullptr;
@@ -84,7 +95,7 @@ TEST_F(TablesTest, InsertLookupAndRemove) {
     EXPECT_EQ(TableRemove(&table, InternString("absent")), nullptr);
     EXPECT_EQ(TableRemove(&table, key), first);
     EXPECT_FALSE(TableLookup(&table, key, &value, nullptr, nullptr, nullptr));
-    EXPECT_TRUE(TableInsert(&table, key, second, nullptr, 0, 0));
+    EXPECT_TRUE(TableInsert(nullptr, &table, key, second, nullptr, 0, 0));
 }
 
 TEST_F(TablesTest, KeysSharingABucketStayApart) {
@@ -93,7 +104,7 @@ TEST_F(TablesTest, KeysSharingABucketStayApart) {
     for (int i = 0; i < 30; i++) {
         std::string name = "k" + std::to_string(i);
         keys[i] = InternString(name.c_str());
-        ASSERT_TRUE(TableInsert(&table, keys[i], reinterpret_cast<ValueCell *>(uintptr_t(i + 1) * 16), nullptr, 0, 0));
+        ASSERT_TRUE(TableInsert(nullptr, &table, keys[i], reinterpret_cast<ValueCell *>(uintptr_t(i + 1) * 16), nullptr, 0, 0));
     }
     ASSERT_EQ(TableRemove(&table, keys[12]), reinterpret_cast<ValueCell *>(uintptr_t(13) * 16));
     for (int i = 0; i < 30; i++) {
@@ -101,6 +112,32 @@ TEST_F(TablesTest, KeysSharingABucketStayApart) {
         EXPECT_EQ(TableLookup(&table, keys[i], &value, nullptr, nullptr, nullptr), i != 12) << i;
         if (i != 12) {
             EXPECT_EQ(value, reinterpret_cast<ValueCell *>(uintptr_t(i + 1) * 16));
+        }
+    }
+}
+
+// Many names: the tables grow as they fill, and every name stays where a lookup finds it, also
+// across removals between the growths.
+TEST_F(TablesTest, TablesGrowWithTheirNames) {
+    constexpr int count = 100000;
+    std::vector<SharedString> keys;
+    for (int i = 0; i < count; i++) {
+        keys.push_back(InternString(("name" + std::to_string(i)).c_str()));
+        ASSERT_TRUE(TableInsert(nullptr, &table, keys[i], reinterpret_cast<ValueCell *>(uintptr_t(i + 1) * 16), nullptr, i, 0));
+        if (i % 3 == 0) {
+            ASSERT_NE(TableRemove(&table, keys[i]), nullptr);
+        }
+    }
+    EXPECT_LE(table.Count, 2 * table.Size);
+    for (int i = 0; i < count; i++) {
+        EXPECT_EQ(InternString(("name" + std::to_string(i)).c_str()), keys[i]);
+        ValueCell *value = nullptr;
+        SharedString file;
+        int line = -1, column;
+        ASSERT_EQ(TableLookup(&table, keys[i], &value, &file, &line, &column), i % 3 != 0) << i;
+        if (i % 3 != 0) {
+            EXPECT_EQ(value, reinterpret_cast<ValueCell *>(uintptr_t(i + 1) * 16));
+            EXPECT_EQ(line, i);
         }
     }
 }

@@ -36,7 +36,7 @@ protected:
         MacroInfo *info = MacroInfoOf(macro);
         info->BodyCursor = start;
         info->BodyCursor.Pos = CopyTokens(&start, &end);
-        ASSERT_TRUE(TableInsert(&GlobalSymbols, InternString(name), macro, nullptr, 0, 0));
+        ASSERT_TRUE(TableInsert(nullptr, &GlobalSymbols, InternString(name), macro, nullptr, 0, 0));
     }
 
     void DefineGlobal(const char *name) { VarDefine(nullptr, InternString(name), nullptr, &IntType, true); }
@@ -133,6 +133,28 @@ TEST_F(TokenStreamTest, ConditionalErrors) {
     for (const auto &c : cases)
         EXPECT_EQ(MessageOf([&] { Delivered(c.Text); }), c.Message) << c.Text;
     EXPECT_EQ(ReportOf([&] { Delivered("a;\n#if 300\n"); }), "#if 300\n    ^\nt.c:2: value expected\n");
+}
+
+// The deepest nesting the depths hold works, active or not; one more is refused where it opens.
+TEST_F(TokenStreamTest, NestingStopsAtTheDepthsLimit) {
+    std::string taken, skipped, closed;
+    for (int depth = 0; depth < MAX_CONDITIONAL_DEPTH; depth++) {
+        taken += "#if 1\n";
+        skipped += "#ifdef NOWHERE\n";
+        closed += "#endif\n";
+    }
+    EXPECT_EQ(Delivered((taken + "a\n" + closed + "b\n").c_str()), "Identifier(a) Identifier(b)");
+    EXPECT_EQ(Delivered((skipped + "a\n").c_str()), "");
+    EXPECT_EQ(MessageOf([&] { Delivered((skipped + "#if 1\na\n").c_str()); }),
+              "t.c:" + std::to_string(MAX_CONDITIONAL_DEPTH + 1) + ": conditionals nested too deeply");
+}
+
+// Lines past what 16 bits hold are counted on.
+TEST_F(TokenStreamTest, LinesCountPastSixteenBits) {
+    std::string text(70000, '\n');
+    ParserCursor cursor = CursorOver((text + "a b").c_str());
+    EXPECT_EQ(GetToken(&cursor, nullptr, true), TokenIdentifier);
+    EXPECT_EQ(cursor.Line, 70001);
 }
 
 // Looking ahead at a directive carries it out and stops at the first token after it.

@@ -220,8 +220,8 @@ TEST_F(VariablesTest, FrameTakesItsFirstEntryWhereBothFit) {
     } cases[] = {
         {bothBytes + STACK_GRANULE, true, ""},
         {bothBytes, true, ""},
-        {bothBytes - STACK_GRANULE, false, "out of memory"},
-        {frameBytes, false, "out of memory"},
+        {bothBytes - STACK_GRANULE, false, "t.c:4: out of memory"},  // at the body, as the call copied it in
+        {frameBytes, false, "t.c:4: out of memory"},
         {frameBytes - STACK_GRANULE, false, "t.c:4: out of memory"},
     };
     unsigned char *start = Pool.HeapStackTop;
@@ -231,6 +231,7 @@ TEST_F(VariablesTest, FrameTakesItsFirstEntryWhereBothFit) {
         SymbolEntry *entry = nullptr;
         EXPECT_EQ(MessageOf([&] {
                       FramePush(&body, InternString("f"), &entry);
+                      CursorCopy(&TopFrame->Body, &body);
                       FrameBindParameter(TopFrame, ParameterEntryOf(&body, InternString("a"), 0), slot, entry);
                   }),
                   c.Report)
