@@ -155,5 +155,6 @@ void IncludeHeader(ParserCursor *cursor, SharedString name) {
 
 void IncludeAllRegistered() {
     for (HeaderRegistration *header = HeaderRegistrations; header != nullptr; header = header->Next)
-        IncludeHeader(nullptr, header->HeaderName);
+        if (header->ForScripts)
+            IncludeHeader(nullptr, header->HeaderName);
 }

@@ -21,13 +21,15 @@ struct HeaderRegistration {
     const LibraryEntry *Table;
     const char *SetupSource;
     HeaderRegistration *Next;
+    bool ForScripts;  // included before a script (-s) or an interactive session runs
 };
 
 extern HeaderRegistration *HeaderRegistrations;  // newest first
 extern SharedString VersionString;                // "v2.1", the storage under TARVO_VERSION
 
 void DefineLibraryFunctions(const LibraryEntry *table);
-void RegisterHeader(const char *headerName, void (*setupRoutine)(), const LibraryEntry *table, const char *setupSource);
+void RegisterHeader(const char *headerName, void (*setupRoutine)(), const LibraryEntry *table, const char *setupSource,
+                    bool forScripts = true);
 void RegisterStandardHeaders();
 void RegisterPlatformLibrary();
 void DefineVersionConstants();

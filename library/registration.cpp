@@ -27,21 +27,24 @@ struct StandardHeader {
     void (*Setup)();
     const LibraryEntry *Table;
     const char *SetupSource;
+    // Scripts and interactive sessions get every header that they got before assert.h, limits.h
+    // and stdint.h came: theirs define names that such a program may define itself.
+    bool ForScripts = true;
 };
 
 // In registration order; the list ends up newest first.
 const StandardHeader StandardHeaders[] = {
-    {"assert.h", nullptr, AssertFunctions, nullptr},
+    {"assert.h", nullptr, AssertFunctions, nullptr, false},
     {"ctype.h", nullptr, CtypeFunctions, nullptr},
     {"errno.h", ErrnoSetup, nullptr, nullptr},
-    {"limits.h", LimitsSetup, nullptr, nullptr},
+    {"limits.h", LimitsSetup, nullptr, nullptr, false},
 #ifndef TARVO_INTEGER_ONLY
     {"math.h", MathSetup, MathFunctions, nullptr},
 #endif
     {"stdbool.h", StdboolSetup, nullptr, "typedef int bool;"},
     {"stdint.h", StdintSetup, nullptr,
      "typedef short int16_t; typedef unsigned short uint16_t; typedef int int32_t; typedef unsigned int uint32_t; "
-     "typedef char uint8_t;"},
+     "typedef char uint8_t;", false},
     {"stdio.h", StdioSetup, StdioFunctions,
      "typedef struct __va_listStruct va_list; typedef struct __FILEStruct FILE;"},
     {"stdlib.h", StdlibSetup, StdlibFunctions, nullptr},
@@ -81,17 +84,18 @@ void DefineLibraryFunctions(const LibraryEntry *table) {
         DefineLibraryFunction(*row, fileName);
 }
 
-void RegisterHeader(const char *headerName, void (*setupRoutine)(), const LibraryEntry *table, const char *setupSource) {
+void RegisterHeader(const char *headerName, void (*setupRoutine)(), const LibraryEntry *table, const char *setupSource,
+                    bool forScripts) {
     void *memory = HeapAlloc(sizeof(HeaderRegistration));
     if (memory == nullptr)
         ErrorAtCursor(nullptr, "out of memory");
     HeaderRegistrations = new (memory)
-        HeaderRegistration{InternString(headerName), setupRoutine, table, setupSource, HeaderRegistrations};
+        HeaderRegistration{InternString(headerName), setupRoutine, table, setupSource, HeaderRegistrations, forScripts};
 }
 
 void RegisterStandardHeaders() {
     for (const StandardHeader &header : StandardHeaders)
-        RegisterHeader(header.Name, header.Setup, header.Table, header.SetupSource);
+        RegisterHeader(header.Name, header.Setup, header.Table, header.SetupSource, header.ForScripts);
 }
 
 void RegisterPlatformLibrary() { RegisterHeader("tarvo_unix.h", nullptr, PlatformFunctions, nullptr); }
