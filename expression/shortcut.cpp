@@ -22,6 +22,7 @@
 #include "expression/expression.h"
 #include "expression/held_reader.h"
 #include "expression/integer_operators.h"
+#include "expression/shortcut_calls.h"
 #include "expression/shortcut_double.h"
 #include "expression/shortcut_grammar.h"
 #include "expression/shortcut_pointers.h"
@@ -429,8 +430,12 @@ ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, V
         return ShortcutDone;
     ShortcutResult outcome;
     if ((name == nullptr || variable != nullptr) && ReadSimpleShortcut(cursor, name, variable, use, &outcome, result, number)) {
-        // Declined there at a call: the held reader's.
-        return outcome == ShortcutDeclined ? ReadHeldExpression(cursor, name, variable, use, result, number) : outcome;
+        if (outcome != ShortcutDeclined)
+            return outcome;
+        // Declined there at a call: the call forms', or the held reader's.
+        if (name != nullptr && use == ShortcutUse::Effect)
+            return RunAssignedCall(cursor, name, variable);
+        return ReadHeldExpression(cursor, name, variable, use, result, number);
     }
 #ifndef TARVO_INTEGER_ONLY
     bool atCall = false;

@@ -1,9 +1,10 @@
-// The commonest expression that begins with a call where an int is wanted (a result, an int
-// argument, a condition): a call with an int-kind result, an operator that only computes but
-// "&&" and "||", and another such call, an int or char literal or an int-kind variable
-// ("f(n - 1) + f(n - 2)", "f(s) < 0"), read with its parts in registers. The calls go through
-// the general call path as they come, each once. Wherever the expression is not that, what has
-// been read so far goes on in the held reader from where this one stands: nothing is read twice.
+// The commonest expressions with calls, read with their parts in registers: where an int is
+// wanted (a result, an int argument, a condition), a call with an int-kind result, an operator
+// that only computes but "&&" and "||", and another such call, an int or char literal or an
+// int-kind variable ("f(n - 1) + f(n - 2)", "f(s) < 0"); and the statement that assigns such a
+// call to an int-kind variable ("n = f(x);", "n += f(x);"). The calls go through the general
+// call path as they come, each once. Wherever the expression is not that, what has been read
+// so far goes on in the held reader from where this one stands: nothing is read twice.
 // Tested by tests/programs/expressions/shortcut_calls.
 #include "expression/shortcut_calls.h"
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "expression/shortcut_grammar.h"
 #include "expression/shortcut_scan.h"
 #include "expression/shortcut_values.h"
+#include "expression/values.h"
 #include "lexer/token_stream.h"
 #include "parser/declarations.h"
 #include "types/types.h"
@@ -54,8 +56,9 @@ struct CallSite {
 }
 
 // Makes the call as the general reader makes it, with the cursor where it would stand at each
-// step, and holds its result. The host stack is checked at the '(', the call goes on after it.
-[[gnu::always_inline]] inline void MakeCall(ParserCursor *cursor, const CallSite &site, Operand *result) {
+// step: its result's cell and node pushed. The host stack is checked at the '(', the call goes
+// on after it.
+[[gnu::always_inline]] inline void MakeCall(ParserCursor *cursor, const CallSite &site, ExprStackNode **top) {
     cursor->Line = site.Line;
     cursor->Column = site.Open[1];
     if (!HostStackHasRoom()) [[unlikely]] {  // reported at the '(', where the cursor is not yet
@@ -63,9 +66,14 @@ struct CallSite {
         HostStackExhausted(cursor);
     }
     cursor->Pos = site.Open + TokenWidthOfOrdinary(TokenOpenParen);
+    CallValue(cursor, top, site.Name, site.Callee);
+}
+
+// MakeCall with the result held and its cell released.
+[[gnu::always_inline]] inline void MakeCall(ParserCursor *cursor, const CallSite &site, Operand *result) {
     unsigned char *mark = Pool.HeapStackTop;
     ExprStackNode *top = nullptr;
-    CallValue(cursor, &top, site.Name, site.Callee);
+    MakeCall(cursor, site, &top);
     HoldCallResult(result, top->Value);
     Pool.HeapStackTop = mark;
 }
@@ -165,4 +173,69 @@ TokenScan ScanAt(const ParserCursor *cursor) { return TokenScan{cursor->Pos, cur
     MoveCursorTo(cursor, scan);
     *number = value;
     return ShortcutNumber;
+}
+
+namespace {
+
+// A call statement, the callee's name read: the call, and where the statement goes on after it,
+// the rest read on over its result by the held reader, or by the general one where the held
+// stack does not hold such a result.
+ShortcutResult RunCallStatement(ParserCursor *cursor, SharedString name, ValueCell *callee) {
+    auto line = cursor->Line;
+    unsigned char *open = PassLineEndsAt(cursor->Pos, &line);
+    if (open[0] != TokenOpenParen)
+        return ReadHeldExpression(cursor, name, callee, ShortcutUse::Effect, nullptr, nullptr);
+    unsigned char *mark = Pool.HeapStackTop;
+    ExprStackNode *top = nullptr;
+    MakeCall(cursor, CallSite{name, callee, open, line}, &top);
+    if (EndsExpression(static_cast<TokenCode>(PastLineEnds(cursor->Pos)[0]))) {
+        Pool.HeapStackTop = mark;
+        return ShortcutDone;
+    }
+    ValueCell *value = top->Value;
+    if (!HoldsResultOf(value->Type)) {
+        ExpressionContinue(cursor, top, false, mark, &value);
+        if (cursor->CurrentMode == ModeExecute)
+            ValuePop(cursor, value);
+        return ShortcutDone;
+    }
+    HeldStart start;
+    Operand result;
+    HoldCallResult(&result, value);
+    Pool.HeapStackTop = mark;
+    start.PushValue(result);
+    return ReadHeldExpressionAfter(cursor, start, ShortcutUse::Effect, nullptr, nullptr);
+}
+
+}  // namespace
+
+// Out of line, reached by a jump, as the pair's.
+[[gnu::noinline]] ShortcutResult RunAssignedCall(ParserCursor *cursor, SharedString name, ValueCell *destination) {
+    if (destination->Type->Kind == KindFunction)
+        return RunCallStatement(cursor, name, destination);
+    auto line = cursor->Line;
+    unsigned char *at = PassLineEndsAt(cursor->Pos, &line);
+    auto assignment = static_cast<TokenCode>(at[0]);
+    auto callLine = line;
+    unsigned char *pos = PassLineEndsAt(at + TokenWidthOfOrdinary(assignment), &callLine);
+    CallSite site;
+    if (!IsAssignmentToken(assignment) || !IsIntegerKind(destination->Type->Kind) || !destination->IsAssignable ||
+        !FindIntCall(pos, callLine, &site))
+        return ReadHeldExpression(cursor, name, destination, ShortcutUse::Effect, nullptr, nullptr);
+    Operand target;
+    SetVariable(&target, destination);
+    Operand called;
+    MakeCall(cursor, site, &called);
+    int32_t value = IntOf(&called);
+    if (EndsExpression(static_cast<TokenCode>(PastLineEnds(cursor->Pos)[0])) &&
+        (assignment == TokenAssign ||
+         IntegerArithmetic(CompoundArithmetic(assignment), IntOf(&target), value, &value))) {
+        StoreIntegerValue(destination, value);  // as the assignment does: assignable, checked
+        return ShortcutDone;
+    }
+    HeldStart start;
+    start.PushValue(target);
+    start.PushOperator(assignment, OrderInfix, AssignmentLevel, line, at[1]);
+    start.PushValue(called);
+    return ReadHeldExpressionAfter(cursor, start, ShortcutUse::Effect, nullptr, nullptr);
 }

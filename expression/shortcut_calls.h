@@ -1,4 +1,4 @@
-// The commonest expression that begins with a call where an int is wanted (shortcut_calls.cpp).
+// The commonest expressions with calls (shortcut_calls.cpp).
 #pragma once
 #include <cstdint>
 #include "core/shared_strings.h"
@@ -13,6 +13,10 @@ struct ValueCell;
 // Integer), where it begins with a call (BeginsWithCall): its result for the use, as
 // ReadExpressionShortcut gives it.
 ShortcutResult ReadNumberCallShortcut(ParserCursor *cursor, ShortcutUse use, ValueCell **result, int32_t *number);
+// The expression statement after its first token, a name with its visible value (destination):
+// run where it is a call statement or the assignment of a call; as ReadExpressionShortcut runs
+// it otherwise.
+ShortcutResult RunAssignedCall(ParserCursor *cursor, SharedString name, ValueCell *destination);
 // An expression whose first token after its line ends is a name with its '(' right behind it:
 // the simple forms stop at that call at once, and the call forms are what reads it.
 inline bool BeginsWithCall(unsigned char *pos) {
