@@ -69,30 +69,56 @@ struct CallSite {
     CallValue(cursor, top, site.Name, site.Callee);
 }
 
-// MakeCall with the result held and its cell released.
-[[gnu::always_inline]] inline void MakeCall(ParserCursor *cursor, const CallSite &site, Operand *result) {
+// An operand of the pair: a number of an int kind (a call's result, a literal) or an int-kind
+// variable, read when its operator is applied.
+struct PairOperand {
+    int32_t Number;
+    TypeDesc *Type;
+    ValueCell *Variable;
+};
+
+int32_t NumberOf(const PairOperand &operand) {
+    return operand.Variable != nullptr ? IntegerOperand(operand.Variable) : operand.Number;
+}
+
+// The operand as the held stack holds it.
+Operand HeldOperand(const PairOperand &operand) {
+    Operand held;
+    if (operand.Variable != nullptr) {
+        SetVariable(&held, operand.Variable);
+        return held;
+    }
+    SetComputed(&held, operand.Type);
+    ValueCell cell{};
+    cell.Type = operand.Type;
+    cell.Data = held.Bytes;
+    StoreIntegerValue(&cell, operand.Number);
+    held.From = Origin::Result;
+    return held;
+}
+
+// MakeCall of a function with an int-kind result: the number it gives, its cell released.
+[[gnu::always_inline]] inline PairOperand MakeIntCall(ParserCursor *cursor, const CallSite &site) {
     unsigned char *mark = Pool.HeapStackTop;
     ExprStackNode *top = nullptr;
     MakeCall(cursor, site, &top);
-    HoldCallResult(result, top->Value);
+    ValueCell *value = top->Value;
     Pool.HeapStackTop = mark;
+    return PairOperand{IntegerOperand(value), value->Type, nullptr};
 }
 
 // An int or char literal or an int-kind variable at pos (the scan's line ends passed, on line),
 // the scan left behind it where the general reader would stand; false, the scan unmoved, for any
 // other.
 [[gnu::always_inline]] inline bool ReadPlainOperand(TokenScan *scan, unsigned char *pos,
-                                                    decltype(ParserCursor::Line) line, Operand *operand) {
+                                                    decltype(ParserCursor::Line) line, PairOperand *operand) {
     if (pos[0] != TokenIdentifier) [[unlikely]] {
-        if (pos[0] == TokenIntegerLiteral) {
-            SetInt(operand, LoadInt(pos + 2));
-        } else if (pos[0] == TokenCharLiteral) {
-            SetComputed(operand, &CharType);
-            operand->Bytes[0] = pos[2];
-        } else {
+        if (pos[0] == TokenIntegerLiteral)
+            *operand = PairOperand{LoadInt(pos + 2), &IntType, nullptr};
+        else if (pos[0] == TokenCharLiteral)
+            *operand = PairOperand{pos[2], &CharType, nullptr};
+        else
             return false;
-        }
-        operand->From = Origin::Literal;
         *scan = TokenScan{pos + TokenWidthOfOrdinary(pos[0]), line, pos[1]};
         return true;
     }
@@ -102,18 +128,18 @@ struct CallSite {
         !PassAfterName(&behind, pos + TokenWidthOfOrdinary(TokenIdentifier)))
         return false;
     *scan = behind;
-    SetVariable(operand, cell);
+    *operand = PairOperand{0, cell->Type, cell};
     return true;
 }
 
 // What the pair reader has read: its first operand, the operator after it and the second
 // operand where they were read (Token TokenNone, right null where not).
 struct PairRead {
-    const Operand *Left;
+    const PairOperand *Left;
     TokenCode Token;
     decltype(ParserCursor::Line) Line;
     uint8_t Column;
-    const Operand *Right;
+    const PairOperand *Right;
 };
 
 // What has been read goes on in the held reader, the cursor moved behind it. Out of line: the
@@ -122,11 +148,11 @@ struct PairRead {
                                       ShortcutUse use, ValueCell **result, int32_t *number) {
     MoveCursorTo(cursor, scan);
     HeldStart start;
-    start.PushValue(*read.Left);
+    start.PushValue(HeldOperand(*read.Left));
     if (read.Token != TokenNone)
         start.PushOperator(read.Token, OrderInfix, InfixLevelOf(read.Token), read.Line, read.Column);
     if (read.Right != nullptr)
-        start.PushValue(*read.Right);
+        start.PushValue(HeldOperand(*read.Right));
     return ReadHeldExpressionAfter(cursor, start, use, result, number);
 }
 
@@ -141,35 +167,31 @@ TokenScan ScanAt(const ParserCursor *cursor) { return TokenScan{cursor->Pos, cur
     CallSite site;
     if (!FindIntCall(PassLineEndsAt(cursor->Pos, &line), line, &site))
         return ReadHeldExpression(cursor, nullptr, nullptr, use, result, number);
-    Operand left;
-    MakeCall(cursor, site, &left);
+    PairOperand left = MakeIntCall(cursor, site);
     // The code itself: no token read out of line ends an expression or only computes.
     auto opLine = cursor->Line;
     unsigned char *at = PassLineEndsAt(cursor->Pos, &opLine);
     auto token = static_cast<TokenCode>(at[0]);
     if (EndsExpression(token)) {  // a lone call
-        *number = IntOf(&left);
+        *number = left.Number;
         return ShortcutNumber;
     }
     if (!IsPairOperator(token))
         return GoOn(cursor, ScanAt(cursor), PairRead{&left, TokenNone, 0, 0, nullptr}, use, result, number);
-    PairRead read{&left, token, opLine, at[1], nullptr};
     TokenScan scan{at + TokenWidthOfOrdinary(token), opLine, at[1]};
     line = opLine;
     unsigned char *pos = PassLineEndsAt(scan.Pos, &line);
-    Operand right;
+    PairOperand right;
     if (FindIntCall(pos, line, &site)) {
-        MakeCall(cursor, site, &right);
+        right = MakeIntCall(cursor, site);
         scan = ScanAt(cursor);
     } else if (!ReadPlainOperand(&scan, pos, line, &right)) {
-        return GoOn(cursor, scan, read, use, result, number);
+        return GoOn(cursor, scan, PairRead{&left, token, opLine, at[1], nullptr}, use, result, number);
     }
     int32_t value;
     if (!EndsExpression(static_cast<TokenCode>(PastLineEnds(scan.Pos)[0])) ||
-        !IntegerArithmetic(token, IntOf(&left), IntOf(&right), &value)) {
-        read.Right = &right;
-        return GoOn(cursor, scan, read, use, result, number);
-    }
+        !IntegerArithmetic(token, left.Number, NumberOf(right), &value))
+        return GoOn(cursor, scan, PairRead{&left, token, opLine, at[1], &right}, use, result, number);
     MoveCursorTo(cursor, scan);
     *number = value;
     return ShortcutNumber;
@@ -222,20 +244,17 @@ ShortcutResult RunCallStatement(ParserCursor *cursor, SharedString name, ValueCe
     if (!IsAssignmentToken(assignment) || !IsIntegerKind(destination->Type->Kind) || !destination->IsAssignable ||
         !FindIntCall(pos, callLine, &site))
         return ReadHeldExpression(cursor, name, destination, ShortcutUse::Effect, nullptr, nullptr);
-    Operand target;
-    SetVariable(&target, destination);
-    Operand called;
-    MakeCall(cursor, site, &called);
-    int32_t value = IntOf(&called);
+    PairOperand called = MakeIntCall(cursor, site);
+    int32_t value = called.Number;
     if (EndsExpression(static_cast<TokenCode>(PastLineEnds(cursor->Pos)[0])) &&
         (assignment == TokenAssign ||
-         IntegerArithmetic(CompoundArithmetic(assignment), IntOf(&target), value, &value))) {
+         IntegerArithmetic(CompoundArithmetic(assignment), IntegerOperand(destination), value, &value))) {
         StoreIntegerValue(destination, value);  // as the assignment does: assignable, checked
         return ShortcutDone;
     }
     HeldStart start;
-    start.PushValue(target);
+    start.PushValue(HeldOperand(PairOperand{0, destination->Type, destination}));
     start.PushOperator(assignment, OrderInfix, AssignmentLevel, line, at[1]);
-    start.PushValue(called);
+    start.PushValue(HeldOperand(called));
     return ReadHeldExpressionAfter(cursor, start, ShortcutUse::Effect, nullptr, nullptr);
 }
