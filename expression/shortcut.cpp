@@ -394,8 +394,9 @@ bool ReadWhole(Reader *reader, SharedString name, ValueCell *variable, Operand *
 
 }  // namespace
 
-ShortcutResult ReadOtherShortcut(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
-                                 ValueCell **result, int32_t *number) {
+// Out of line: the entry before it keeps the simple forms in line.
+[[gnu::noinline]] ShortcutResult ReadOtherShortcut(ParserCursor *cursor, SharedString name, ValueCell *variable,
+                                                   ShortcutUse use, ValueCell **result, int32_t *number) {
     Operand value;
     Reader reader;
     ReaderInit(&reader, cursor, cursor);

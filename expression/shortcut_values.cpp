@@ -189,24 +189,6 @@ bool ApplyPointerInfix(TokenCode op, Operand *left, Operand *right) {
     return true;
 }
 
-bool ApplyInfixOtherClasses(TokenCode op, Operand *left, Operand *right) {
-#ifndef TARVO_INTEGER_ONLY
-    if ((IsIntClass(*left) || IsDouble(*left)) && (IsIntClass(*right) || IsDouble(*right))) {
-        double b = DoubleOf(left);
-        double t = DoubleOf(right);
-        double result;
-        int32_t truth;
-        if (DoubleArithmetic(op, b, t, &result))
-            SetDouble(left, result);
-        else if (Comparison(op, b, t, &truth))
-            SetInt(left, truth);
-        else
-            return false;
-        return true;
-    }
-#endif
-    return IsPointer(*left) && ApplyPointerInfix(op, left, right);
-}
 
 // "++" or "--" before or after an lvalue: the number it gives, as a result.
 bool ApplyStep(ParserCursor *cursor, TokenCode op, bool postfix, Operand *operand) {

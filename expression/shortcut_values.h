@@ -7,6 +7,7 @@
 #include <cstdint>
 #include "core/data_access.h"
 #include "core/shared_strings.h"
+#include "expression/floating_fast.h"
 #include "expression/integer_operators.h"
 #include "lexer/tokens.h"
 #include "types/types.h"
@@ -126,7 +127,29 @@ bool ApplyContents(Operand *operand);
 // "&" lvalue
 bool ApplyAddressOf(ParserCursor *cursor, Operand *operand);
 bool ApplyPrefix(TokenCode op, Operand *operand);
-bool ApplyInfixOtherClasses(TokenCode op, Operand *left, Operand *right);
+// pointer op number and pointer op pointer, the forms pointers take part in.
+bool ApplyPointerInfix(TokenCode op, Operand *left, Operand *right);
+
+// The numbers other than two of int kinds, in line (every double operation of a reader asks),
+// and pointers.
+inline bool ApplyInfixOtherClasses(TokenCode op, Operand *left, Operand *right) {
+#ifndef TARVO_INTEGER_ONLY
+    if ((IsIntClass(*left) || IsDouble(*left)) && (IsIntClass(*right) || IsDouble(*right))) {
+        double b = DoubleOf(left);
+        double t = DoubleOf(right);
+        double result;
+        int32_t truth;
+        if (DoubleArithmetic(op, b, t, &result))
+            SetDouble(left, result);
+        else if (Comparison(op, b, t, &truth))
+            SetInt(left, truth);
+        else
+            return false;
+        return true;
+    }
+#endif
+    return IsPointer(*left) && ApplyPointerInfix(op, left, right);
+}
 // "++" or "--" before or after an lvalue: the number it gives, as a result.
 bool ApplyStep(ParserCursor *cursor, TokenCode op, bool postfix, Operand *operand);
 // destination assignment-operator source; *destination becomes the result: a number, or the
