@@ -228,7 +228,8 @@ TokenStep ReadTypeName(ExpressionReader<Stack> *reader) {
 // `known` is the name's visible value when the caller has looked it up already, else null. A
 // qualifier word that a type word or a typedef name follows begins a type name.
 template <class Stack>
-TokenStep ReadIdentifier(ExpressionReader<Stack> *reader, SharedString name, ValueCell *known) {
+[[gnu::always_inline]] inline TokenStep ReadIdentifier(ExpressionReader<Stack> *reader, SharedString name,
+                                                       ValueCell *known) {
     ParserCursor *cursor = reader->Cursor;
     if (!reader->PrefixExpected)
         ErrorAtCursor(cursor, "identifier not expected here");
@@ -265,9 +266,10 @@ TokenStep ReadTypeOperand(ExpressionReader<Stack> *reader, const CursorPlace &be
 }
 
 // Reads one token of the expression and handles it (before: where the cursor stood). Ended when
-// the expression ends before it; that token is un-read.
+// the expression ends before it; that token is un-read. In line in the readers' loops: it runs
+// for every token, and out of line it saves and restores its registers each time.
 template <class Stack>
-TokenStep ReadExpressionToken(ExpressionReader<Stack> *reader, const CursorPlace &before) {
+[[gnu::always_inline]] inline TokenStep ReadExpressionToken(ExpressionReader<Stack> *reader, const CursorPlace &before) {
     ParserCursor *cursor = reader->Cursor;
     if constexpr (Stack::TakesTypes) {  // a held stack never reads sizeof
         reader->SizeofBefore = reader->SizeofRead;
