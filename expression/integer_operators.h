@@ -56,7 +56,7 @@ inline bool Comparison(TokenCode op, Number b, Number t, int32_t *result) {
 
 // b op t for the operators that only compute; false for any other operator and for a division
 // or remainder by zero.
-inline bool IntegerArithmetic(TokenCode op, int32_t b, int32_t t, int32_t *result) {
+[[gnu::always_inline]] inline bool IntegerArithmetic(TokenCode op, int32_t b, int32_t t, int32_t *result) {
     switch (op) {
     case TokenPlus: *result = WrapAdd(b, t); return true;
     case TokenMinus: *result = WrapSub(b, t); return true;

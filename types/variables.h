@@ -47,7 +47,7 @@ inline SymbolTable LocalsOf(CallFrame *frame) { return SymbolTable{LOCAL_TABLE_S
 
 // The visible value of a name (the running call's locals, then the globals), or null. In line:
 // every name an expression or statement begins with is looked up so.
-inline ValueCell *VisibleValue(SharedString name) {
+[[gnu::always_inline]] inline ValueCell *VisibleValue(SharedString name) {
     if (TopFrame != nullptr) {
         const SymbolTable locals = LocalsOf(TopFrame);
         if (SymbolEntry *local = TableFind(&locals, name))
