@@ -1,7 +1,7 @@
 // The memory-validity check (memory_check.h): the stack shadow map and the registry of owned
 // blocks outside the stack. A stack access costs two compares and a look at the shadow; any
 // other one a search in an ordered map, skipped when one of the last two blocks found holds it
-// (memory_check.h looks at those in line). The registry keeps one record made ahead, so that
+// (memory_check.h looks at those in line) or a cache of the blocks found before does. The registry keeps one record made ahead, so that
 // a block the host has just given can be registered without asking the host again.
 // Tested by tests/unit/memory_check_test.cpp and tests/programs/robustness.
 #include "core/memory_check.h"
@@ -21,7 +21,35 @@ struct OwnedBlock {
     bool HeapBlock;  // from the host allocator: the program frees it
 };
 
+// The blocks found before, by the address looked up (16-byte steps), for the accesses that miss
+// the last two found: a program's working set of blocks mostly stays in it. Entries of an older
+// generation are stale; a block dropped or registered again makes every entry stale at once, a
+// new block none (blocks do not overlap).
+constexpr size_t FOUND_CACHE_SIZE = 1024;
+struct CachedBlock {
+    FoundBlock Block;
+    uint32_t Generation;
+};
+CachedBlock FoundCache[FOUND_CACHE_SIZE];
+uint32_t FoundGeneration = 1;
+
+CachedBlock &CacheSlotOf(uintptr_t address) { return FoundCache[(address >> 4) & (FOUND_CACHE_SIZE - 1)]; }
+
+void StaleFoundCache() {
+    if (++FoundGeneration == 0) {  // after a wrap no entry may look current
+        for (CachedBlock &entry : FoundCache)
+            entry = CachedBlock{};
+        FoundGeneration = 1;
+    }
+}
+
 void ForgetLastFound() { LastFound[0] = LastFound[1] = FoundBlock{0, 0, false}; }
+
+// Every block found before is forgotten.
+void ForgetFound() {
+    ForgetLastFound();
+    StaleFoundCache();
+}
 
 // Owned blocks by their first byte; they do not overlap.
 using BlockMap = std::map<uintptr_t, OwnedBlock>;
@@ -35,6 +63,7 @@ void Record(uintptr_t start, OwnedBlock block) {
     auto found = OwnedBlocks.lower_bound(start);
     if (found != OwnedBlocks.end() && found->first == start) {
         found->second = block;
+        StaleFoundCache();
     } else {
         if (!HeapBlockRecordReady())
             ErrorAtCursor(nullptr, "out of memory");
@@ -50,7 +79,7 @@ void Drop(BlockMap::iterator block) {
     BlockMap::node_type record = OwnedBlocks.extract(block);
     if (SpareRecord.empty())
         SpareRecord = std::move(record);
-    ForgetLastFound();
+    ForgetFound();
 }
 
 bool InLiveStack(uintptr_t start, uintptr_t end) {
@@ -80,14 +109,20 @@ bool StackRangeOwned(uintptr_t start, uintptr_t end) {
 }
 
 const FoundBlock *SearchBlock(uintptr_t start, uintptr_t end) {
-    auto after = OwnedBlocks.upper_bound(start);
-    if (after == OwnedBlocks.begin())
-        return nullptr;
-    auto block = std::prev(after);
-    if (end > block->second.End)
-        return nullptr;
+    CachedBlock &slot = CacheSlotOf(start);
+    FoundBlock found = slot.Block;
+    if (slot.Generation != FoundGeneration || start < found.Start || end > found.End) {
+        auto after = OwnedBlocks.upper_bound(start);
+        if (after == OwnedBlocks.begin())
+            return nullptr;
+        auto block = std::prev(after);
+        if (end > block->second.End)
+            return nullptr;
+        found = FoundBlock{block->first, block->second.End, block->second.ReadOnly};
+        slot = CachedBlock{found, FoundGeneration};
+    }
     LastFound[1] = LastFound[0];
-    LastFound[0] = FoundBlock{block->first, block->second.End, block->second.ReadOnly};
+    LastFound[0] = found;
     return &LastFound[0];
 }
 
@@ -159,7 +194,7 @@ void ForgetAllStorage() {
         if (block.HeapBlock)
             std::free(reinterpret_cast<void *>(start));
     OwnedBlocks.clear();
-    ForgetLastFound();
+    ForgetFound();
 }
 
 AccessKind CheckAccess(ParserCursor *cursor, const void *address, int size) {
