@@ -6,6 +6,9 @@
 # command-line arguments, where %f stands for the file name; default: the file name alone) and
 # PROGRAM.stdin (standard input; default: empty), PROGRAM.env (VAR=value lines to set) and
 # PROGRAM.memory (the address space the run may take, in KB, as ulimit -v takes it).
+# PROGRAM.reference.out overrides the expected output for the reference build (TARVO_REFERENCE_BUILD
+# set), where a program's output depends on how much interpreter stack the readers take: the
+# general reader takes more per call than the fast paths, so a recursion runs out sooner.
 set -u
 binary=$1 configuration=$2 source=$3
 dir=$(dirname "$source")
@@ -15,6 +18,7 @@ cd "$dir" || exit 2
 
 expected=$stem.out
 [ "$configuration" = int ] && [ -f "$stem.int.out" ] && expected=$stem.int.out
+[ -n "${TARVO_REFERENCE_BUILD:-}" ] && [ -f "$stem.reference.out" ] && expected=$stem.reference.out
 status_expected=0
 [ -f "$stem.status" ] && status_expected=$(cat "$stem.status")
 args=("$file")
