@@ -18,10 +18,6 @@ run() {
     echo $? > "$3.status"
 }
 
-# A program that stops at an error leaves its malloc blocks to the host, as a native one does:
-# under LeakSanitizer that would be a report on standard error in both runs.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
-
 failed=0
 for program in *.c; do
     run "$tarvo" "$program" fast
