@@ -74,7 +74,6 @@ bool ExpressionContinue(ParserCursor *cursor, ExprStackNode *top, bool operandEx
                         ValueCell **result);
 void ExpressionStackPushOperator(ParserCursor *cursor, ExprStackNode **top, OperatorOrder order, TokenCode token, int level);
 void ExpressionStackCollapse(ParserCursor *cursor, ExprStackNode **top, int targetLevel, int *ignoreLevel);
-void PushMemberOf(ParserCursor *cursor, ExprStackNode **top, TokenCode token);
-// PushMemberOf with the decision to apply it made by the caller: the reader skips member access
-// inside the right operand of a deciding "&&" or "||" as it skips everything else there.
+// member-access on the operand on top, applied when run: the reader skips member access inside
+// the right operand of a deciding "&&" or "||" as it skips everything else there.
 void ReadMemberAccess(ParserCursor *cursor, ExprStackNode **top, TokenCode token, bool run);

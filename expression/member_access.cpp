@@ -62,7 +62,3 @@ void ReadMemberAccess(ParserCursor *cursor, ExprStackNode **top, TokenCode token
     *top = operandNode->Next;
     ReplaceWithPart(cursor, top, operand, {holder.Container, member->Type, address, holder.IsLValue, holder.Owner});
 }
-
-void PushMemberOf(ParserCursor *cursor, ExprStackNode **top, TokenCode token) {
-    ReadMemberAccess(cursor, top, token, cursor->CurrentMode == ModeExecute);
-}
