@@ -256,7 +256,7 @@ bool PassIfWithoutElse(unsigned char **pos, int *line, int *column, bool (*decla
         if (PassIfWithoutElse(&pos, &line, &column, declares)) {
             cursor->Column = static_cast<uint8_t>(column);
             cursor->Pos = pos;
-            cursor->Line = static_cast<int16_t>(line);
+            cursor->Line = line;
             return true;
         }
         if (pos == nullptr)
@@ -266,7 +266,7 @@ bool PassIfWithoutElse(unsigned char **pos, int *line, int *column, bool (*decla
     }
     ParserCursor rest = *cursor;
     rest.Pos = pos;
-    rest.Line = static_cast<int16_t>(line);
+    rest.Line = line;
     if (!PassSkippedStatement(&rest, declares))
         return false;
     *cursor = rest;

@@ -50,7 +50,7 @@ bool RecallTypePrefix(ParserCursor *cursor, TypePrefix *prefix) {
         return false;
     *prefix = entry.Prefix;
     cursor->Pos += entry.Length;
-    cursor->Line = static_cast<int16_t>(cursor->Line + entry.Lines);
+    cursor->Line += entry.Lines;
     cursor->Column = entry.Column;
     return true;
 }
