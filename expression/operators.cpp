@@ -50,14 +50,6 @@ void IntegerInfixOperator(ParserCursor *cursor, ExprStackNode **top, TokenCode o
     PushIntResult(cursor, top, result);
 }
 
-int32_t SizeOfOperand(ValueCell *operand) {
-    if (operand->Type->Kind == KindTypeName) {
-        auto *type = reinterpret_cast<TypeDesc *>(LoadPointer(operand->Data));
-        return SizeOfType(type, type->ElementCount, true);
-    }
-    return SizeOfValue(operand, true);
-}
-
 // cast: a new value of the held type, converted from the operand with pointer coercion.
 void PushCast(ParserCursor *cursor, ExprStackNode **top, ValueCell *typeValue, ValueCell *operand) {
     auto *type = reinterpret_cast<TypeDesc *>(LoadPointer(typeValue->Data));
@@ -68,6 +60,14 @@ void PushCast(ParserCursor *cursor, ExprStackNode **top, ValueCell *typeValue, V
 }  // namespace
 
 void InvalidOperation(ParserCursor *cursor) { ErrorAtCursor(cursor, "invalid operation"); }
+
+int32_t SizeOfOperand(ValueCell *operand) {
+    if (operand->Type->Kind == KindTypeName) {
+        auto *type = reinterpret_cast<TypeDesc *>(LoadPointer(operand->Data));
+        return SizeOfType(type, type->ElementCount, true);
+    }
+    return SizeOfValue(operand, true);
+}
 
 void ExpressionPrefixOperator(ParserCursor *cursor, ExprStackNode **top, TokenCode op, ValueCell *operand) {
     TypeKind kind = operand->Type->Kind;

@@ -22,6 +22,7 @@
 #include "expression/expression.h"
 #include "expression/held_reader.h"
 #include "expression/integer_operators.h"
+#include "expression/operators.h"
 #include "expression/shortcut_calls.h"
 #include "expression/shortcut_double.h"
 #include "expression/shortcut_grammar.h"
@@ -30,6 +31,7 @@
 #include "expression/shortcut_simple.h"
 #include "expression/shortcut_values.h"
 #include "lexer/token_stream.h"
+#include "types/declarators.h"
 #include "types/types.h"
 #include "types/variables.h"
 
@@ -242,7 +244,38 @@ bool ReadPrefixed(Reader *reader, TokenCode token, Operand *operand) {
     }
 }
 
-// unary: literal | name postfix | "(" expression ")" postfix | prefix-operator unary
+// "sizeof" "(" type-name ")", the sizeof read: the size the general reader gives the type, the
+// type read by the type parser from the reader's place. Any other operand of sizeof is the
+// general reader's.
+bool ReadSizeofType(Reader *reader, Operand *operand) {
+    if (PeekToken(reader) != TokenOpenParen ||
+        !IsTypeWordToken(static_cast<TokenCode>(PastLineEnds(reader->NextAt + TokenWidthOfOrdinary(TokenOpenParen))[0])))
+        return false;
+    TakeToken(reader);
+    ParserCursor typeCursor;
+    CursorCopy(&typeCursor, reader->Cursor);
+    typeCursor.Pos = reader->Pos;
+    typeCursor.Line = reader->Line;
+    typeCursor.Column = static_cast<uint8_t>(reader->Column);
+    TypeDesc *type;
+    SharedString name;
+    ParseTypeAndName(&typeCursor, &type, &name, nullptr);
+    reader->Pos = typeCursor.Pos;
+    reader->Line = typeCursor.Line;
+    reader->Column = typeCursor.Column;
+    DecodeNext(reader);
+    if (!ReadExpected(reader, TokenCloseParen))
+        return false;
+    alignas(8) unsigned char held[sizeof(TypeDesc *)];
+    StorePointer(held, type);
+    ValueCell typeName{};
+    typeName.Type = &TypeNameType;
+    typeName.Data = held;
+    SetInt(operand, SizeOfOperand(&typeName));
+    return true;
+}
+
+// unary: literal | name postfix | "(" expression ")" postfix | prefix-operator unary | sizeof
 bool ReadUnary(Reader *reader, Operand *operand) {
     NestingGuard guard(reader);
     TokenCode token;
@@ -283,6 +316,8 @@ bool ReadUnary(Reader *reader, Operand *operand) {
     case TokenStar:
     case TokenAmpersand:
         return ReadPrefixed(reader, token, operand);
+    case TokenSizeof:
+        return ReadSizeofType(reader, operand);
     default:
         return false;
     }
