@@ -19,11 +19,23 @@ enter() {
     keys Enter
 }
 
+# expect_output TEXT: waits until a line of the screen reads TEXT (what the program printed).
+expect_output() {
+    local tries
+    for ((tries = 0; tries < 200; tries++)); do
+        screen | grep -qxF "$1" && return 0
+        sleep 0.05
+    done
+    echo "no line \"$1\" on the screen:"
+    screen
+    exit 1
+}
+
 expect_line 'tarvo>'
 enter 'int kept = 41;'
 expect_line 'tarvo>'
-enter 'while (1) kept = kept;'
-sleep 0.3  # the loop is running
+enter 'puts("running"); while (1) kept = kept;'
+expect_output 'running'  # the loop is running, however slowly the machine runs it
 keys C-c
 expect_line 'tarvo>'
 
