@@ -45,25 +45,6 @@ TypeDesc *const MacroResultType = &IntType;
 
 bool IsEndOfTokens(TokenCode token) { return token == TokenEndOfSource || token == TokenEndOfFunction; }
 
-// Kinds whose value of the very same type converts by copying its bytes.
-bool CopiesAsBytes(TypeKind kind) {
-#ifndef TARVO_INTEGER_ONLY
-    if (kind == KindDouble)
-        return true;
-#endif
-    return IsIntegerKind(kind) || kind == KindPointer;
-}
-
-// The bytes of a scalar, by its size: a copy of one fixed width is a single move.
-void CopyScalar(unsigned char *to, const unsigned char *from, int size) {
-    switch (size) {
-    case 1: std::memcpy(to, from, 1); break;
-    case 2: std::memcpy(to, from, 2); break;
-    case 4: std::memcpy(to, from, 4); break;
-    default: std::memcpy(to, from, 8); break;
-    }
-}
-
 // StoreConverted, in line for the arguments.
 [[gnu::always_inline]] inline void ConvertInto(ParserCursor *cursor, ValueCell *destination, ValueCell *value,
                                                SharedString functionName, int argumentNumber) {

@@ -103,23 +103,23 @@ TokenStep ReadCast(ExpressionReader<Stack> *reader) {
     if constexpr (!Stack::TakesTypes) {
         return TokenStep::HandOver;
     } else {
-    ParserCursor *cursor = reader->Cursor;
-    ParserCursor openBracket;
-    CursorCopy(&openBracket, cursor);
-    TypeDesc *type;
-    SharedString name;
-    ParseTypeAndName(cursor, &type, &name, nullptr);
-    if (GetToken(cursor, nullptr, true) != TokenCloseParen)
-        ErrorAtCursor(cursor, "brackets not closed");
-    reader->LocalLevel = OperatorTable[TokenCast].PrefixLevel + reader->BracketLevel;
-    if (!reader->Running()) {
-        reader->ReadSomething = true;
+        ParserCursor *cursor = reader->Cursor;
+        ParserCursor openBracket;
+        CursorCopy(&openBracket, cursor);
+        TypeDesc *type;
+        SharedString name;
+        ParseTypeAndName(cursor, &type, &name, nullptr);
+        if (GetToken(cursor, nullptr, true) != TokenCloseParen)
+            ErrorAtCursor(cursor, "brackets not closed");
+        reader->LocalLevel = OperatorTable[TokenCast].PrefixLevel + reader->BracketLevel;
+        if (!reader->Running()) {
+            reader->ReadSomething = true;
+            return TokenStep::Read;
+        }
+        reader->Items.Collapse(cursor, reader->LocalLevel + 1, &reader->IgnoreLevel);
+        reader->Items.PushTypeValue(cursor, type);
+        reader->Items.PushOperator(&openBracket, OrderInfix, TokenCast, reader->LocalLevel);
         return TokenStep::Read;
-    }
-    reader->Items.Collapse(cursor, reader->LocalLevel + 1, &reader->IgnoreLevel);
-    reader->Items.PushTypeValue(cursor, type);
-    reader->Items.PushOperator(&openBracket, OrderInfix, TokenCast, reader->LocalLevel);
-    return TokenStep::Read;
     }
 }
 
@@ -257,8 +257,6 @@ template <class Stack>
 // A type name as a value where a type word begins it.
 template <class Stack>
 TokenStep ReadTypeOperand(ExpressionReader<Stack> *reader, const CursorPlace &before) {
-    if (!Stack::TakesTypes)
-        return TokenStep::HandOver;
     if (!reader->PrefixExpected)
         ErrorAtCursor(reader->Cursor, "type not expected here");
     CursorReturnTo(reader->Cursor, before);

@@ -10,7 +10,6 @@
 // Tested by every program test that reads an expression in execution mode.
 #include "expression/held_reader.h"
 #include <cstdint>
-#include <cstring>
 #include "core/host_stack.h"
 #include "core/pool.h"
 #include "expression/call.h"
@@ -25,22 +24,9 @@
 
 using namespace shortcut;
 
-bool HoldsResultOf(TypeDesc *type) {
-#ifndef TARVO_INTEGER_ONLY
-    if (type->Kind == KindDouble)
-        return true;
-#endif
-    return IsIntegerKind(type->Kind) || type->Kind == KindPointer;
-}
-
 void HoldCallResult(Operand *operand, const ValueCell *value) {
     SetComputed(operand, value->Type);
-    switch (value->Type->Size) {  // one fixed-width move each
-    case 1: std::memcpy(operand->Bytes, value->Data, 1); break;
-    case 2: std::memcpy(operand->Bytes, value->Data, 2); break;
-    case 4: std::memcpy(operand->Bytes, value->Data, 4); break;
-    default: std::memcpy(operand->Bytes, value->Data, 8); break;
-    }
+    CopyScalar(operand->Bytes, value->Data, value->Type->Size);
     operand->From = Origin::Result;
 }
 
@@ -69,34 +55,32 @@ bool ApplyOperator(ParserCursor *cursor, const HeldEntry *op, Operand *result, O
     }
 }
 
-struct HeldStack {
+struct HeldStack : HeldEntries {
     static constexpr bool TakesTypes = false;
     static constexpr bool AlwaysRuns = true;
-    HeldEntry Items[HeldCapacity];
-    int Count = 0;
 
     Operand *NewValue() {
-        HeldEntry &item = Items[Count++];
+        HeldEntry &item = Entries[Count++];
         item.Order = OrderNone;
         return &item.Value;
     }
-    Operand *TopValue() { return &Items[Count - 1].Value; }
+    Operand *TopValue() { return &Entries[Count - 1].Value; }
     bool Full() const { return Count >= HeldCapacity; }
 
     // The operator at index applied (apply: not inside a skipped right operand, where it gives the
     // placeholder 0): the result in the place of its lowest entry. False, nothing changed, where
     // the appliers decline (they write their operand only once they cannot).
     bool ApplyAt(ParserCursor *cursor, int index, bool apply) {
-        HeldEntry *op = &Items[index];
+        HeldEntry *op = &Entries[index];
         bool prefix = op->Order == OrderPrefix;
-        Operand *operand = prefix ? &Items[index + 1].Value : &Items[index - 1].Value;
+        Operand *operand = prefix ? &Entries[index + 1].Value : &Entries[index - 1].Value;
         if (!apply)
             SetInt(operand, 0);
-        else if (!ApplyOperator(cursor, op, operand, op->Order == OrderInfix ? &Items[index + 1].Value : nullptr))
+        else if (!ApplyOperator(cursor, op, operand, op->Order == OrderInfix ? &Entries[index + 1].Value : nullptr))
             return false;
         if (prefix) {
-            Items[index].Value = *operand;
-            Items[index].Order = OrderNone;
+            Entries[index].Value = *operand;
+            Entries[index].Order = OrderNone;
             Count = index + 1;
         } else {
             Count = index;
@@ -110,8 +94,8 @@ struct HeldStack {
     bool Collapse(ParserCursor *cursor, int targetLevel, int *ignoreLevel) {
         if (Count < 2)
             return true;
-        const HeldEntry &top = Items[Count - 1];
-        const HeldEntry &below = Items[Count - 2];
+        const HeldEntry &top = Entries[Count - 1];
+        const HeldEntry &below = Entries[Count - 2];
         if (top.Order == OrderNone ? below.Order != OrderNone && below.Level < targetLevel
                                    : top.Order != OrderPostfix)
             return true;
@@ -120,8 +104,8 @@ struct HeldStack {
 
     [[gnu::noinline]] bool CollapseFrom(ParserCursor *cursor, int targetLevel, int *ignoreLevel) {
         while (Count >= 2) {
-            int index = Items[Count - 1].Order != OrderNone ? Count - 1 : Count - 2;
-            const HeldEntry &op = Items[index];
+            int index = Entries[Count - 1].Order != OrderNone ? Count - 1 : Count - 2;
+            const HeldEntry &op = Entries[index];
             if (op.Order == OrderNone)
                 return false;  // two values: the cell stack's check reports it
             int found = op.Level;
@@ -136,30 +120,20 @@ struct HeldStack {
         return true;
     }
 
+    using HeldEntries::PushOperator;
     void PushOperator(ParserCursor *at, OperatorOrder order, TokenCode token, int level) {
-        HeldEntry &item = Items[Count++];
-        item.Token = token;
-        item.Order = order;
-        item.Level = static_cast<uint16_t>(level);
-        item.Column = at->Column;
-        item.Line = at->Line;
+        PushOperator(token, order, level, at->Line, at->Column);
     }
 
     bool PushLiteral(ParserCursor *, TokenCode token, const unsigned char *bytes) {
-        Operand *operand = NewValue();
-        switch (token) {
-        case TokenIntegerLiteral: SetInt(operand, LoadInt(bytes)); break;
-        case TokenCharLiteral:
-            SetComputed(operand, &CharType);
-            operand->Bytes[0] = bytes[0];
-            break;
-        case TokenStringLiteral: SetPointer(operand, CharPointerType, LoadPointer(bytes)); break;
-#ifndef TARVO_INTEGER_ONLY
-        case TokenFloatLiteral: SetDouble(operand, LoadValue<double>(bytes)); break;
-#endif
-        default: Count--; return false;
+        Operand *operand = &Entries[Count].Value;
+        if (token == TokenStringLiteral) {
+            SetPointer(operand, CharPointerType, LoadPointer(bytes));
+            operand->From = Origin::Literal;
+        } else if (!SetNumberLiteral(operand, token, bytes)) {
+            return false;
         }
-        operand->From = Origin::Literal;
+        Entries[Count++].Order = OrderNone;
         return true;
     }
 
@@ -172,7 +146,7 @@ struct HeldStack {
         if (evaluate) {
             callee = VisibleValue(name);
             if (callee == nullptr || (callee->Type->Kind != KindFunction && callee->Type->Kind != KindMacro) ||
-                (callee->Type->Kind == KindFunction && !HoldsResultOf(FunctionInfoOf(callee)->ResultType)))
+                (callee->Type->Kind == KindFunction && !CopiesAsBytes(FunctionInfoOf(callee)->ResultType->Kind)))
                 return false;
         }
         unsigned char *mark = Pool.HeapStackTop;
@@ -242,7 +216,7 @@ using HeldReader = ExpressionReader<HeldStack>;
     ParserCursor *cursor = reader->Cursor;
     ExprStackNode *top = nullptr;
     for (int i = 0; i < reader->Items.Count; i++) {
-        HeldEntry &item = reader->Items.Items[i];
+        HeldEntry &item = reader->Items.Entries[i];
         if (item.Order == OrderNone) {
             PushResult(cursor, &item.Value, &top);
             continue;
@@ -281,7 +255,7 @@ bool ReadHeldTokens(HeldReader *reader) {
 bool FinishHeld(HeldReader *reader) {
     HeldStack &stack = reader->Items;
     return reader->BracketLevel == 0 && stack.Collapse(reader->Cursor, 0, &reader->IgnoreLevel) &&
-           stack.Count == 1 && stack.Items[0].Order == OrderNone && reader->Cursor->CurrentMode == ModeExecute;
+           stack.Count == 1 && stack.Entries[0].Order == OrderNone && reader->Cursor->CurrentMode == ModeExecute;
 }
 
 // A result read by the cell stack, given for the use.
@@ -310,7 +284,7 @@ ShortcutResult ReadOn(HeldReader *reader, unsigned char *stackAtEntry, ShortcutU
         bool read = HandOver(reader, stackAtEntry, &cell);
         return GiveCell(cursor, read, cell, use, result);
     }
-    Operand *value = &reader->Items.Items[0].Value;
+    Operand *value = &reader->Items.Entries[0].Value;
     if (use == ShortcutUse::Effect)
         return ShortcutDone;
     if ((use == ShortcutUse::Number && (IsIntClass(*value) || IsDouble(*value))) ||
@@ -352,9 +326,8 @@ ShortcutResult ReadHeldExpressionAfter(ParserCursor *cursor, const HeldStart &st
     HeldReader reader;
     StartReader(&reader, cursor);
     HeldStack &stack = reader.Items;
-    for (int i = 0; i < start.Count; i++)
-        stack.Items[i] = start.Entries[i];
-    stack.Count = start.Count;
+    for (stack.Count = 0; stack.Count < start.Count; stack.Count++)  // the entries in use only
+        stack.Entries[stack.Count] = start.Entries[stack.Count];
     if (start.Count > 0) {
         const HeldEntry &last = start.Entries[start.Count - 1];
         reader.PrefixExpected = last.Order != OrderNone;

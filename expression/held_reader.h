@@ -17,9 +17,8 @@ struct ValueCell;
 ShortcutResult ReadHeldExpression(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
                                   ValueCell **result, int32_t *number);
 
-// A call's result type that the held stack holds by value: an int kind, double or pointer.
-bool HoldsResultOf(TypeDesc *type);
-// The result of such a call, held by value with its own type.
+// The result of a call whose result type copies as bytes (CopiesAsBytes), held by value with its
+// own type.
 void HoldCallResult(shortcut::Operand *operand, const ValueCell *value);
 
 // The held stack's entries: a value (Order OrderNone) or an operator with its level (table level
@@ -36,13 +35,10 @@ struct HeldEntry {
 // Deeper stacks go on as cells.
 constexpr int HeldCapacity = 16;
 
-// The start of an expression that another reader has read and hands on, the cursor behind it:
-// its entries as the held stack holds them, bottom first, and the brackets open (the bracket
-// level); an operand comes next where there is none or the last is an operator.
-struct HeldStart {
+// Held entries, bottom first: the held stack's own, and those another reader hands on to it.
+struct HeldEntries {
     HeldEntry Entries[HeldCapacity];
     int Count = 0;
-    int BracketLevel = 0;
 
     void PushValue(const shortcut::Operand &value) {
         Entries[Count].Value = value;
@@ -57,6 +53,13 @@ struct HeldStart {
         entry.Line = line;
         entry.Column = column;
     }
+};
+
+// The start of an expression that another reader has read and hands on, the cursor behind it:
+// its entries as the held stack holds them and the brackets open (the bracket level); an
+// operand comes next where there is no entry or the last is an operator.
+struct HeldStart : HeldEntries {
+    int BracketLevel = 0;
 };
 
 // ReadHeldExpression going on from such a start.

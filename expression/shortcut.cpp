@@ -131,22 +131,20 @@ struct NestingGuard {
 // While the reader unwinds from a call it stops at, what a level of its recursion holds pending:
 // a value, or an operator at its table level within the brackets open there. Too many, and the
 // held reader reads the expression from its start.
-void PendValue(Reader *reader, const Operand &value) {
-    if (!reader->AtCall)
-        return;
-    if (reader->Stop->Count == HeldCapacity)
+bool KeepsPending(Reader *reader) {
+    if (reader->AtCall && reader->Stop->Count == HeldCapacity)
         reader->AtCall = false;
-    else
+    return reader->AtCall;
+}
+
+void PendValue(Reader *reader, const Operand &value) {
+    if (KeepsPending(reader))
         reader->Stop->PushValue(value);
 }
 
 void PendOperator(Reader *reader, TokenCode token, OperatorOrder order, int tableLevel, int32_t line,
                   int32_t column) {
-    if (!reader->AtCall)
-        return;
-    if (reader->Stop->Count == HeldCapacity)
-        reader->AtCall = false;
-    else
+    if (KeepsPending(reader))
         reader->Stop->PushOperator(token, order, tableLevel + BracketLevelStep * reader->Brackets, line,
                                    static_cast<uint8_t>(column));
 }
@@ -284,20 +282,9 @@ bool ReadUnary(Reader *reader, Operand *operand) {
         return false;
     switch (token) {
     case TokenIntegerLiteral:
-        SetInt(operand, LoadInt(value));
-        operand->From = Origin::Literal;
-        return true;
     case TokenCharLiteral:
-        SetComputed(operand, &CharType);
-        operand->Bytes[0] = value[0];
-        operand->From = Origin::Literal;
-        return true;
-#ifndef TARVO_INTEGER_ONLY
     case TokenFloatLiteral:
-        SetDouble(operand, LoadValue<double>(value));
-        operand->From = Origin::Literal;
-        return true;
-#endif
+        return SetNumberLiteral(operand, token, value);
     case TokenIdentifier:
         return ReadName(reader, LoadValue<SharedString>(value), nullptr, operand, value - 2) &&
                ReadPostfix(reader, operand);

@@ -215,7 +215,7 @@ ShortcutResult RunCallStatement(ParserCursor *cursor, SharedString name, ValueCe
         return ShortcutDone;
     }
     ValueCell *value = top->Value;
-    if (!HoldsResultOf(value->Type)) {
+    if (!CopiesAsBytes(value->Type->Kind)) {
         ExpressionContinue(cursor, top, false, mark, &value);
         if (cursor->CurrentMode == ModeExecute)
             ValuePop(cursor, value);

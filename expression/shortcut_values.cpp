@@ -45,20 +45,8 @@ bool SetElement(Operand *array, TypeDesc *type, unsigned char *address) {
 bool SetMacroValue(Operand *operand, ValueCell *macro) {
     TokenCode token;
     const unsigned char *value;
-    if (!LiteralMacroBody(macro, &token, &value))
+    if (!LiteralMacroBody(macro, &token, &value) || !SetNumberLiteral(operand, token, value))
         return false;
-    if (token == TokenIntegerLiteral) {
-        SetInt(operand, LoadInt(value));
-    } else if (token == TokenCharLiteral) {
-        SetComputed(operand, &CharType);
-        operand->Bytes[0] = value[0];
-#ifndef TARVO_INTEGER_ONLY
-    } else if (token == TokenFloatLiteral) {
-        SetDouble(operand, LoadValue<double>(value));
-#endif
-    } else {
-        return false;
-    }
     operand->From = Origin::Macro;
     return true;
 }

@@ -99,6 +99,24 @@ inline void SetDouble(Operand *operand, double value) {
 }
 #endif
 
+// An int, char or floating literal from its token code and inline bytes; false, nothing written,
+// for any other token. In line: every literal operand of a reader is one.
+inline bool SetNumberLiteral(Operand *operand, TokenCode token, const unsigned char *bytes) {
+    switch (token) {
+    case TokenIntegerLiteral: SetInt(operand, LoadInt(bytes)); break;
+    case TokenCharLiteral:
+        SetComputed(operand, &CharType);
+        operand->Bytes[0] = bytes[0];
+        break;
+#ifndef TARVO_INTEGER_ONLY
+    case TokenFloatLiteral: SetDouble(operand, LoadValue<double>(bytes)); break;
+#endif
+    default: return false;
+    }
+    operand->From = Origin::Literal;
+    return true;
+}
+
 // A variable of a data kind, as the general reader holds a name.
 [[gnu::always_inline]] inline void SetVariable(Operand *operand, ValueCell *variable) {
     operand->Type = variable->Type;

@@ -3,12 +3,34 @@
 // Tested in tests/unit/expression_test.cpp.
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include "core/shared_strings.h"
+#include "types/types.h"
 
 struct ParserCursor;
 struct TypeDesc;
 struct ValueCell;
 struct ExprStackNode;
+
+// Kinds whose value of the very same type converts by copying its bytes: the int kinds, double
+// and pointers.
+inline bool CopiesAsBytes(TypeKind kind) {
+#ifndef TARVO_INTEGER_ONLY
+    if (kind == KindDouble)
+        return true;
+#endif
+    return IsIntegerKind(kind) || kind == KindPointer;
+}
+
+// The bytes of such a value, by its size: a copy of one fixed width is a single move.
+inline void CopyScalar(unsigned char *to, const unsigned char *from, int size) {
+    switch (size) {
+    case 1: std::memcpy(to, from, 1); break;
+    case 2: std::memcpy(to, from, 2); break;
+    case 4: std::memcpy(to, from, 4); break;
+    default: std::memcpy(to, from, 8); break;
+    }
+}
 
 int32_t ReadInteger(ValueCell *value);
 uint32_t ReadUnsigned(ValueCell *value);
