@@ -335,5 +335,6 @@ ShortcutResult ReadHeldExpressionAfter(ParserCursor *cursor, const HeldStart &st
             reader.LocalLevel = last.Level;
     }
     reader.BracketLevel = start.BracketLevel;
+    reader.IgnoreLevel = start.IgnoreLevel;
     return ReadOn(&reader, Pool.HeapStackTop, use, result, number);
 }

@@ -56,10 +56,12 @@ struct HeldEntries {
 };
 
 // The start of an expression that another reader has read and hands on, the cursor behind it:
-// its entries as the held stack holds them and the brackets open (the bracket level); an
-// operand comes next where there is no entry or the last is an operator.
+// its entries as the held stack holds them, the brackets open (the bracket level) and the level
+// above which a decided "&&" or "||" leaves its right operand unevaluated; an operand comes next
+// where there is no entry or the last is an operator.
 struct HeldStart : HeldEntries {
     int BracketLevel = 0;
+    int IgnoreLevel = UnsetIgnoreLevel;
 };
 
 // ReadHeldExpression going on from such a start.

@@ -2,23 +2,26 @@
 // are tried first where they may apply: a statement that steps a pointer variable or stores
 // through a pointer (shortcut_pointers.cpp), the simplest forms (shortcut_simple.cpp), double
 // statements (shortcut_double.cpp), copies of records (shortcut_records.cpp). Then the reader
-// here takes the commonest expressions without calls straight from the tokens: int-kind,
-// double and pointer values of variables, literals and literal macros, brackets, indexing, "."
-// and "->", "*" and "&", the operators that only compute (with "&&" and "||" deciding as the
-// general reader does), and at the top one assignment, compound assignment or step of an
-// lvalue. Nothing it reads has an effect before that last store. At a call in an operand it
-// evaluates, it hands what it holds pending to the held reader (held_reader.cpp), which makes
-// calls, and that one reads on from the call; wherever it meets anything else (a cast, "?:",
-// an error, another conversion) it gives up with nothing done, and the general reader reads the
-// expression as ever: results, reports and carets are its own. It reads from
-// a copy of the cursor's place, written back only when it succeeds, and keeps nothing between
-// expressions; the operators are in shortcut_values.cpp.
-// Tested by tests/programs/expressions (shortcut_*) and by every program test that reads such
-// expressions.
+// here takes the commonest expressions straight from the tokens: int-kind, double and pointer
+// values of variables, literals and literal macros, calls, brackets, indexing, "." and "->", "*"
+// and "&", the operators that only compute (with "&&" and "||" deciding as the general reader
+// does), and at the top one assignment, compound assignment or step of an lvalue. Calls are made
+// through the general call path as they are read, their results held by value. Until the first
+// call nothing it reads has an effect: wherever it meets anything else (a cast, "?:", an error,
+// another conversion) it gives up with nothing done, and the general reader reads the
+// expression as ever. After a call it stops there instead and hands what its recursion holds
+// pending to the held reader (held_reader.cpp), which reads on from that token; results, reports
+// and carets are the general reader's own either way. It reads from a copy of the cursor's place,
+// written back when it succeeds, and keeps nothing between expressions; the operators are in
+// shortcut_values.cpp.
+// Tested by tests/programs/expressions (shortcut_*, calls_then_*) and by every program test that
+// reads such expressions.
 #include "expression/shortcut.h"
 #include <algorithm>
 #include <cstdint>
+#include "core/host_stack.h"
 #include "core/pool.h"
+#include "expression/call.h"
 #include "expression/expression.h"
 #include "expression/held_reader.h"
 #include "expression/integer_operators.h"
@@ -30,6 +33,8 @@
 #include "expression/shortcut_records.h"
 #include "expression/shortcut_simple.h"
 #include "expression/shortcut_values.h"
+#include "expression/stack_layout.h"
+#include "expression/values.h"
 #include "lexer/token_stream.h"
 #include "types/declarators.h"
 #include "types/types.h"
@@ -41,6 +46,18 @@ namespace {
 
 // Brackets, indexes and prefix operators nested deeper are left to the general reader.
 constexpr int MaxNesting = 24;
+
+// The entries the levels of the recursion may hold pending at once beyond those of the level
+// that stops (three at most: a value, an operator and its right operand), so that a stop always
+// fits the held start.
+constexpr int PendLimit = HeldCapacity - 3;
+
+// A place between tokens: after the last token read, on its line and at its column.
+struct ReaderPlace {
+    unsigned char *Pos;
+    int32_t Line;
+    int16_t Column;
+};
 
 // The shortcut's own reading place, with the next token decoded once ahead.
 struct Reader {
@@ -55,13 +72,14 @@ struct Reader {
     bool Evaluating = true;  // false in a right operand that "&&" or "||" has decided
     int Depth = 0;
     int Brackets = 0;        // brackets and indexes open
-    // Where the reader stops at a call in an evaluated operand (AtCall): the place of the call's
-    // name, and the entries its recursion holds pending, collected innermost first as it unwinds,
-    // for the held reader to go on from.
+    int Open = 0;            // entries the levels of the recursion would hold pending at a stop
+    // Once a call has been made, the reading can no longer be given up: where it meets what it
+    // does not take, it stops, and the held reader goes on from there (Stop's place) over the
+    // entries the recursion holds pending, collected innermost first as it unwinds.
+    bool Called = false;
+    bool Stopping = false;
     HeldStart *Stop = nullptr;
-    bool AtCall = false;
-    const unsigned char *CallAt;
-    int32_t CallLine;
+    ReaderPlace StopPlace;
 };
 
 inline void DecodeNext(Reader *reader) {
@@ -79,6 +97,15 @@ void ReaderInit(Reader *reader, ParserCursor *cursor, const ParserCursor *place)
     reader->Pos = place->Pos;
     reader->Line = place->Line;
     reader->Column = place->Column;
+    DecodeNext(reader);
+}
+
+inline ReaderPlace PlaceOf(const Reader *reader) { return ReaderPlace{reader->Pos, reader->Line, reader->Column}; }
+
+void ReturnTo(Reader *reader, const ReaderPlace &place) {
+    reader->Pos = place.Pos;
+    reader->Line = place.Line;
+    reader->Column = place.Column;
     DecodeNext(reader);
 }
 
@@ -113,13 +140,6 @@ inline TokenCode LookAtNext(Reader *reader) {
     return reader->Next;
 }
 
-bool ReadExpected(Reader *reader, TokenCode expected) {
-    if (reader->Next != expected)
-        return false;
-    TakeToken(reader);
-    return true;
-}
-
 // Counts the nesting of the reader's recursion while it lives.
 struct NestingGuard {
     Reader *Owner;
@@ -128,41 +148,101 @@ struct NestingGuard {
     bool TooDeep() const { return Owner->Depth > MaxNesting; }
 };
 
-// While the reader unwinds from a call it stops at, what a level of its recursion holds pending:
-// a value, or an operator at its table level within the brackets open there. Too many, and the
-// held reader reads the expression from its start.
-bool KeepsPending(Reader *reader) {
-    if (reader->AtCall && reader->Stop->Count == HeldCapacity)
-        reader->AtCall = false;
-    return reader->AtCall;
+// Counts the entries a level would hold pending while it reads a part of its own.
+struct PendingGuard {
+    Reader *Owner;
+    int Entries;
+    PendingGuard(Reader *reader, int entries) : Owner(reader), Entries(entries) { reader->Open += entries; }
+    ~PendingGuard() { Owner->Open -= Entries; }
+};
+
+// The reading goes on in the held reader from the reader's place.
+bool StopHere(Reader *reader) {
+    reader->Stopping = true;
+    reader->StopPlace = PlaceOf(reader);
+    reader->Stop->BracketLevel = BracketLevelStep * reader->Brackets;
+    return false;
 }
 
+// What the reader does not take: before any call it gives up, nothing done, for the general
+// reader; after one it stops there.
+bool Refuse(Reader *reader) { return reader->Called && StopHere(reader); }
+
+// Refuse, before the tokens read from place on (null: the expression's first token, which the
+// caller read; nothing is done before it).
+bool RefuseAt(Reader *reader, const ReaderPlace *place) {
+    if (!reader->Called || place == nullptr)
+        return false;
+    ReturnTo(reader, *place);
+    return StopHere(reader);
+}
+
+// While the reader unwinds from a stop, what a level of its recursion holds pending: a value, or
+// an operator at its table level within the brackets open there.
 void PendValue(Reader *reader, const Operand &value) {
-    if (KeepsPending(reader))
+    if (reader->Stopping)
         reader->Stop->PushValue(value);
 }
 
 void PendOperator(Reader *reader, TokenCode token, OperatorOrder order, int tableLevel, int32_t line,
                   int32_t column) {
-    if (KeepsPending(reader))
+    if (reader->Stopping)
         reader->Stop->PushOperator(token, order, tableLevel + BracketLevelStep * reader->Brackets, line,
                                    static_cast<uint8_t>(column));
 }
 
-// A name as an operand: a variable of any data kind or a literal macro. At a call in an operand
-// that is evaluated (nameToken: the name's token, null for a name the caller read) the reader
-// stops, to hand on to the held reader. Names in a decided operand are not looked up.
+// An infix operator pending with its right operand, read: right, the operator, left.
+void PendInfix(Reader *reader, TokenCode token, int tableLevel, int32_t line, int32_t column, const Operand &left,
+               const Operand &right) {
+    PendValue(reader, right);
+    PendOperator(reader, token, OrderInfix, tableLevel, line, column);
+    PendValue(reader, left);
+}
+
+// The call at a name (the cursor behind it, its "(" next) made as the general reader makes it,
+// its result held by value: a function's whose result type is held, or a macro's. At any other
+// the held reader goes on from the name (the general reader reads the expression where the name
+// is its first token); one whose stop would not fit the held start is refused.
+bool ReadCall(Reader *reader, SharedString name, ValueCell *known, const ReaderPlace *beforeName,
+              Operand *operand) {
+    if (reader->Open > PendLimit)
+        return RefuseAt(reader, beforeName);
+    ValueCell *callee = known != nullptr ? known : VisibleValue(name);
+    if (callee == nullptr || (callee->Type->Kind != KindFunction && callee->Type->Kind != KindMacro) ||
+        (callee->Type->Kind == KindFunction && !CopiesAsBytes(FunctionInfoOf(callee)->ResultType->Kind))) {
+        if (beforeName == nullptr)
+            return false;
+        ReturnTo(reader, *beforeName);
+        return StopHere(reader);
+    }
+    ParserCursor *cursor = reader->Cursor;
+    cursor->Pos = reader->Pos;
+    cursor->Line = reader->Line;
+    cursor->Column = static_cast<uint8_t>(reader->Column);
+    unsigned char *mark = Pool.HeapStackTop;
+    ExprStackNode *top = nullptr;
+    HostStackCheck(cursor);
+    GetToken(cursor, nullptr, true);
+    CallValue(cursor, &top, name, callee);
+    HoldCallResult(operand, top->Value);
+    ReleaseStackFrom(mark);
+    reader->Called = true;
+    reader->Pos = cursor->Pos;
+    reader->Line = cursor->Line;
+    reader->Column = cursor->Column;
+    DecodeNext(reader);
+    return true;
+}
+
+// A name as an operand: a variable of any data kind, a literal macro, or a call where it is
+// evaluated (beforeName: the place before the name's token, null for the first token, which the
+// caller read). Names in a decided operand are not looked up.
 [[gnu::always_inline]] inline bool ReadName(Reader *reader, SharedString name, ValueCell *known, Operand *operand,
-                                            const unsigned char *nameToken) {
-    int32_t nameLine = reader->Line;
+                                            const ReaderPlace *beforeName) {
     if (LookAtNext(reader) == TokenOpenParen) {
-        if (nameToken != nullptr && reader->Evaluating) {
-            reader->AtCall = true;
-            reader->CallAt = nameToken;
-            reader->CallLine = nameLine;
-            reader->Stop->BracketLevel = BracketLevelStep * reader->Brackets;
-        }
-        return false;
+        if (!reader->Evaluating)
+            return RefuseAt(reader, beforeName);
+        return ReadCall(reader, name, known, beforeName, operand);
     }
     if (!reader->Evaluating) {
         SetInt(operand, 0);  // a placeholder, never used
@@ -170,13 +250,16 @@ void PendOperator(Reader *reader, TokenCode token, OperatorOrder order, int tabl
     }
     ValueCell *variable = known != nullptr ? known : VisibleValue(name);
     if (variable == nullptr)
-        return false;
+        return RefuseAt(reader, beforeName);
     switch (variable->Type->Kind) {
-    case KindMacro: return SetMacroValue(operand, variable);
+    case KindMacro:
+        if (SetMacroValue(operand, variable))
+            return true;
+        return RefuseAt(reader, beforeName);
     case KindVoid:
     case KindFunction:
     case KindGotoLabel:
-    case KindTypeName: return false;
+    case KindTypeName: return RefuseAt(reader, beforeName);
     default: break;
     }
     SetVariable(operand, variable);
@@ -186,35 +269,54 @@ void PendOperator(Reader *reader, TokenCode token, OperatorOrder order, int tabl
 bool ReadUnary(Reader *reader, Operand *operand);
 bool ReadBinary(Reader *reader, int minLevel, Operand *operand);
 
+// container "[" expression "]", the "[" next
+bool ReadIndex(Reader *reader, Operand *operand) {
+    TakeToken(reader);
+    int32_t line = reader->Line;
+    int32_t column = reader->Column;
+    Operand index;
+    reader->Brackets++;
+    bool read;
+    {
+        PendingGuard pending(reader, 2);
+        read = ReadBinary(reader, LowestLevel, &index);
+    }
+    if (!read) {
+        reader->Brackets--;
+        PendOperator(reader, TokenOpenSquare, OrderInfix, InfixLevelOf(TokenOpenSquare), line, column);
+        PendValue(reader, *operand);
+        return false;
+    }
+    bool closed = PeekToken(reader) == TokenCloseSquare || Refuse(reader);
+    reader->Brackets--;
+    if (closed) {
+        TakeToken(reader);
+        if (!reader->Evaluating || ApplyIndex(operand, &index))
+            return true;
+        Refuse(reader);  // after the "]": the index is applied as the next operator comes
+    }
+    PendInfix(reader, TokenOpenSquare, InfixLevelOf(TokenOpenSquare), line, column, *operand, index);
+    return false;
+}
+
 // { "[" expression "]" | "." name | "->" name } after an operand
 bool ReadPostfixOperators(Reader *reader, Operand *operand) {
     for (;;) {
         TokenCode token = PeekToken(reader);
         if (token == TokenOpenSquare) {
-            TakeToken(reader);
-            int32_t line = reader->Line;
-            int32_t column = reader->Column;
-            Operand index;
-            reader->Brackets++;
-            bool read = ReadBinary(reader, LowestLevel, &index);
-            reader->Brackets--;
-            if (!read) {
-                PendOperator(reader, TokenOpenSquare, OrderInfix, InfixLevelOf(TokenOpenSquare), line, column);
-                PendValue(reader, *operand);
-                return false;
-            }
-            if (!ReadExpected(reader, TokenCloseSquare))
-                return false;
-            if (reader->Evaluating && !ApplyIndex(operand, &index))
+            if (!ReadIndex(reader, operand))
                 return false;
         } else if (token == TokenDot || token == TokenArrow) {
+            ReaderPlace before = PlaceOf(reader);
             TakeToken(reader);
             TokenCode nameToken;
             const unsigned char *value;
-            if (!NextToken(reader, &nameToken, &value) || nameToken != TokenIdentifier)
+            if (!NextToken(reader, &nameToken, &value) || nameToken != TokenIdentifier ||
+                (reader->Evaluating && !ApplyMember(operand, token, LoadValue<SharedString>(value)))) {
+                RefuseAt(reader, &before);
+                PendValue(reader, *operand);
                 return false;
-            if (reader->Evaluating && !ApplyMember(operand, token, LoadValue<SharedString>(value)))
-                return false;
+            }
         } else {
             return true;
         }
@@ -225,21 +327,35 @@ bool ReadPostfixOperators(Reader *reader, Operand *operand) {
     return !IsPostfixStart(PeekToken(reader)) || ReadPostfixOperators(reader, operand);
 }
 
-// prefix-operator unary, the operator read
+// The postfix operators the reader leaves to the held one: a step, or a call of a value that is
+// not a name. They bind to the operand before any operator around it.
+bool BindsToOperand(TokenCode token) { return IsStepToken(token) || token == TokenOpenParen; }
+
+// prefix-operator unary, the operator read. A step or call after the operand comes first: the
+// prefix operator waits for it.
 bool ReadPrefixed(Reader *reader, TokenCode token, Operand *operand) {
     int32_t line = reader->Line;
     int32_t column = reader->Column;
-    if (!ReadUnary(reader, operand)) {
-        PendOperator(reader, token, OrderPrefix, OperatorTable[token].PrefixLevel, line, column);
-        return false;
+    bool read;
+    {
+        PendingGuard pending(reader, 1);
+        read = ReadUnary(reader, operand);
     }
-    if (!reader->Evaluating)
-        return true;
-    switch (token) {
-    case TokenStar: return ApplyContents(operand);
-    case TokenAmpersand: return ApplyAddressOf(reader->Cursor, operand);
-    default: return ApplyPrefix(token, operand);
+    if (read) {
+        if (BindsToOperand(PeekToken(reader)))
+            read = Refuse(reader);
+        else if (!reader->Evaluating)
+            return true;
+        else if (token == TokenStar ? ApplyContents(operand)
+                 : token == TokenAmpersand ? ApplyAddressOf(reader->Cursor, operand)
+                                           : ApplyPrefix(token, operand))
+            return true;
+        else
+            read = Refuse(reader);
+        PendValue(reader, *operand);
     }
+    PendOperator(reader, token, OrderPrefix, OperatorTable[token].PrefixLevel, line, column);
+    return false;
 }
 
 // "sizeof" "(" type-name ")", the sizeof read: the size the general reader gives the type, the
@@ -262,8 +378,9 @@ bool ReadSizeofType(Reader *reader, Operand *operand) {
     reader->Line = typeCursor.Line;
     reader->Column = typeCursor.Column;
     DecodeNext(reader);
-    if (!ReadExpected(reader, TokenCloseParen))
+    if (PeekToken(reader) != TokenCloseParen)
         return false;
+    TakeToken(reader);
     alignas(8) unsigned char held[sizeof(TypeDesc *)];
     StorePointer(held, type);
     ValueCell typeName{};
@@ -273,29 +390,42 @@ bool ReadSizeofType(Reader *reader, Operand *operand) {
     return true;
 }
 
+// "(" expression ")" postfix, the "(" read
+bool ReadBracketed(Reader *reader, const ReaderPlace &before, Operand *operand) {
+    if (IsTypeWordToken(PeekToken(reader)))
+        return RefuseAt(reader, &before);  // a cast
+    reader->Brackets++;
+    bool read = ReadBinary(reader, LowestLevel, operand);
+    if (read && PeekToken(reader) != TokenCloseParen) {
+        read = Refuse(reader);
+        PendValue(reader, *operand);
+    }
+    reader->Brackets--;
+    if (!read)
+        return false;
+    TakeToken(reader);
+    return ReadPostfix(reader, operand);
+}
+
 // unary: literal | name postfix | "(" expression ")" postfix | prefix-operator unary | sizeof
 bool ReadUnary(Reader *reader, Operand *operand) {
     NestingGuard guard(reader);
+    if (guard.TooDeep() || (reader->Called && reader->Open > PendLimit))
+        return Refuse(reader);
+    ReaderPlace before = PlaceOf(reader);
     TokenCode token;
     const unsigned char *value;
-    if (guard.TooDeep() || !NextToken(reader, &token, &value))
-        return false;
+    if (!NextToken(reader, &token, &value))
+        return Refuse(reader);
     switch (token) {
     case TokenIntegerLiteral:
     case TokenCharLiteral:
     case TokenFloatLiteral:
-        return SetNumberLiteral(operand, token, value);
+        return SetNumberLiteral(operand, token, value) || RefuseAt(reader, &before);
     case TokenIdentifier:
-        return ReadName(reader, LoadValue<SharedString>(value), nullptr, operand, value - 2) &&
+        return ReadName(reader, LoadValue<SharedString>(value), nullptr, operand, &before) &&
                ReadPostfix(reader, operand);
-    case TokenOpenParen: {
-        if (IsTypeWordToken(PeekToken(reader)))
-            return false;  // a cast
-        reader->Brackets++;
-        bool read = ReadBinary(reader, LowestLevel, operand);
-        reader->Brackets--;
-        return read && ReadExpected(reader, TokenCloseParen) && ReadPostfix(reader, operand);
-    }
+    case TokenOpenParen: return ReadBracketed(reader, before, operand);
     case TokenPlus:
     case TokenMinus:
     case TokenNot:
@@ -304,10 +434,33 @@ bool ReadUnary(Reader *reader, Operand *operand) {
     case TokenAmpersand:
         return ReadPrefixed(reader, token, operand);
     case TokenSizeof:
-        return ReadSizeofType(reader, operand);
+        return ReadSizeofType(reader, operand) || RefuseAt(reader, &before);
     default:
-        return false;
+        return RefuseAt(reader, &before);
     }
+}
+
+// The right operand of "&&" or "||" that the left has decided: only read, the placeholder 0
+// standing for it; what lies in it is not evaluated where the held reader goes on.
+bool ReadDecidedOperand(Reader *reader, TokenCode op, int level, int32_t line, int32_t column, Operand *left) {
+    Operand right;
+    reader->Evaluating = false;
+    bool read;
+    {
+        PendingGuard pending(reader, 2);
+        read = ReadBinary(reader, level + 1, &right);
+    }
+    reader->Evaluating = true;
+    if (read) {
+        SetInt(left, op == TokenLogicalOr);
+        return true;
+    }
+    int ignoreLevel = level + BracketLevelStep * reader->Brackets;
+    if (reader->Stopping && ignoreLevel < reader->Stop->IgnoreLevel)
+        reader->Stop->IgnoreLevel = ignoreLevel;
+    PendOperator(reader, op, OrderInfix, level, line, column);
+    PendValue(reader, *left);
+    return false;
 }
 
 // The operators of level minLevel and above after the operand already read, left to right.
@@ -316,34 +469,37 @@ bool ReadOperators(Reader *reader, int minLevel, Operand *left) {
         TokenCode op = PeekToken(reader);
         if (!IsChainOperator(op) || LevelOf(op) < minLevel)
             return true;
+        bool logical = op == TokenLogicalAnd || op == TokenLogicalOr;
+        if (reader->Evaluating && logical && !IsIntClass(*left)) {
+            Refuse(reader);
+            PendValue(reader, *left);
+            return false;
+        }
         TakeToken(reader);
         int32_t line = reader->Line;
         int32_t column = reader->Column;
         int level = LevelOf(op);
-        Operand right;
-        bool decided = false;
-        if (reader->Evaluating && (op == TokenLogicalAnd || op == TokenLogicalOr)) {
-            if (!IsIntClass(*left))
+        if (reader->Evaluating && logical && (op == TokenLogicalOr) == (IntOf(left) != 0)) {
+            if (!ReadDecidedOperand(reader, op, level, line, column, left))
                 return false;
-            decided = (op == TokenLogicalOr) == (IntOf(left) != 0);
-        }
-        if (decided) {
-            // The right operand is only read; the placeholder 0 stands for it.
-            reader->Evaluating = false;
-            bool read = ReadBinary(reader, level + 1, &right);
-            reader->Evaluating = true;
-            if (!read)
-                return false;
-            SetInt(left, op == TokenLogicalOr);
             continue;
         }
-        if (!ReadBinary(reader, level + 1, &right)) {
+        Operand right;
+        bool read;
+        {
+            PendingGuard pending(reader, 2);
+            read = ReadBinary(reader, level + 1, &right);
+        }
+        if (!read) {
             PendOperator(reader, op, OrderInfix, level, line, column);
             PendValue(reader, *left);
             return false;
         }
-        if (reader->Evaluating && !ApplyInfix(op, left, &right))
+        if (reader->Evaluating && !ApplyInfix(op, left, &right)) {
+            Refuse(reader);
+            PendInfix(reader, op, level, line, column, *left, right);
             return false;
+        }
     }
 }
 
@@ -351,12 +507,34 @@ bool ReadBinary(Reader *reader, int minLevel, Operand *operand) {
     if (!ReadUnary(reader, operand))
         return false;
     TokenCode op = PeekToken(reader);
-    return !IsChainOperator(op) || LevelOf(op) < minLevel || ReadOperators(reader, minLevel, operand);
+    if (IsChainOperator(op))
+        return LevelOf(op) < minLevel || ReadOperators(reader, minLevel, operand);
+    if (!BindsToOperand(op))
+        return true;
+    Refuse(reader);
+    PendValue(reader, *operand);
+    return false;
 }
 
-bool IsPrefixOperator(TokenCode token) {
-    return token == TokenPlus || token == TokenMinus || token == TokenNot || token == TokenTilde ||
-           token == TokenStar || token == TokenAmpersand;
+// ("++" | "--") lvalue, at the top, the operator next
+bool ReadPrefixStep(Reader *reader, Operand *result) {
+    TokenCode step = PeekToken(reader);
+    TakeToken(reader);
+    int32_t line = reader->Line;
+    int32_t column = reader->Column;
+    bool read;
+    {
+        PendingGuard pending(reader, 1);
+        read = ReadUnary(reader, result);
+    }
+    if (read) {
+        if (EndsExpression(PeekToken(reader)) && ApplyStep(reader->Cursor, step, false, result))
+            return true;
+        Refuse(reader);
+        PendValue(reader, *result);
+    }
+    PendOperator(reader, step, OrderPrefix, OperatorTable[step].PrefixLevel, line, column);
+    return false;
 }
 
 // expression: binary | lvalue assignment-operator binary | lvalue ("++" | "--")
@@ -364,53 +542,62 @@ bool IsPrefixOperator(TokenCode token) {
 // *result is what the expression gives. Once an assignment or step has stored, the reading is
 // complete: nothing after the store can give up.
 bool ReadWhole(Reader *reader, SharedString name, ValueCell *variable, Operand *result) {
-    TokenCode first = TokenIdentifier;
     if (name != nullptr) {
         if (!ReadName(reader, name, variable, result, nullptr) || !ReadPostfix(reader, result))
             return false;
-    } else {
-        first = PeekToken(reader);
-        if (IsStepToken(first)) {
-            TakeToken(reader);
-            if (!ReadUnary(reader, result)) {
-                PendOperator(reader, first, OrderPrefix, OperatorTable[first].PrefixLevel, reader->Line, reader->Column);
-                return false;
-            }
-            return EndsExpression(PeekToken(reader)) && ApplyStep(reader->Cursor, first, false, result);
-        }
-        if (!ReadUnary(reader, result))
-            return false;
+    } else if (IsStepToken(PeekToken(reader))) {
+        return ReadPrefixStep(reader, result);
+    } else if (!ReadUnary(reader, result)) {
+        return false;
     }
     TokenCode op = PeekToken(reader);
     if (IsStepToken(op)) {
-        if (IsPrefixOperator(first))
-            return false;  // "*p++" steps the pointer
+        ReaderPlace before = PlaceOf(reader);
         TakeToken(reader);
-        return EndsExpression(PeekToken(reader)) && ApplyStep(reader->Cursor, op, true, result);
+        if (EndsExpression(PeekToken(reader)) && ApplyStep(reader->Cursor, op, true, result))
+            return true;
+        RefuseAt(reader, &before);
+        PendValue(reader, *result);
+        return false;
     }
     if (IsAssignmentToken(op)) {
         TakeToken(reader);
         int32_t line = reader->Line;
         int32_t column = reader->Column;
         Operand source;
-        if (!ReadBinary(reader, LowestLevel, &source)) {
+        bool read;
+        {
+            PendingGuard pending(reader, 2);
+            read = ReadBinary(reader, LowestLevel, &source);
+        }
+        if (!read) {
             PendOperator(reader, op, OrderInfix, AssignmentLevel, line, column);
             PendValue(reader, *result);
             return false;
         }
-        return EndsExpression(PeekToken(reader)) && ApplyAssignment(reader->Cursor, op, result, &source);
+        if (EndsExpression(PeekToken(reader)) && ApplyAssignment(reader->Cursor, op, result, &source))
+            return true;
+        Refuse(reader);
+        PendInfix(reader, op, AssignmentLevel, line, column, *result, source);
+        return false;
     }
-    return ReadOperators(reader, LowestLevel, result) && EndsExpression(PeekToken(reader)) &&
-           result->From != Origin::Macro;  // the general reader keeps a lone macro's value unconverted
+    if (!ReadOperators(reader, LowestLevel, result))
+        return false;
+    // the general reader keeps a lone macro's value unconverted
+    if (EndsExpression(PeekToken(reader)) && result->From != Origin::Macro)
+        return true;
+    Refuse(reader);
+    PendValue(reader, *result);
+    return false;
 }
 
-// The held reader goes on from the call the reader stopped at, over what it held pending.
-[[gnu::noinline]] ShortcutResult GoOnAtCall(ParserCursor *cursor, const Reader &reader, HeldStart *stop,
+// The held reader goes on from where the reader stopped, over what it held pending.
+[[gnu::noinline]] ShortcutResult GoOnAtStop(ParserCursor *cursor, const Reader &reader, HeldStart *stop,
                                             ShortcutUse use, ValueCell **result, int32_t *number) {
     std::reverse(stop->Entries, stop->Entries + stop->Count);
-    cursor->Pos = const_cast<unsigned char *>(reader.CallAt);
-    cursor->Line = reader.CallLine;
-    cursor->Column = reader.CallAt[1];
+    cursor->Pos = reader.StopPlace.Pos;
+    cursor->Line = reader.StopPlace.Line;
+    cursor->Column = static_cast<uint8_t>(reader.StopPlace.Column);
     return ReadHeldExpressionAfter(cursor, *stop, use, result, number);
 }
 
@@ -425,9 +612,9 @@ bool ReadWhole(Reader *reader, SharedString name, ValueCell *variable, Operand *
     HeldStart stop;
     reader.Stop = &stop;
     if (!ReadWhole(&reader, name, variable, &value)) {
-        if (!reader.AtCall)  // the held reader would decline it as well: it applies the same way
+        if (!reader.Stopping)  // nothing done: the general reader's
             return ShortcutDeclined;
-        return GoOnAtCall(cursor, reader, &stop, use, result, number);
+        return GoOnAtStop(cursor, reader, &stop, use, result, number);
     }
     cursor->Pos = reader.Pos;
     cursor->Line = reader.Line;
