@@ -21,7 +21,7 @@
 #include <cstdint>
 #include "core/host_stack.h"
 #include "core/pool.h"
-#include "expression/call.h"
+#include "expression/call_site.h"
 #include "expression/expression.h"
 #include "expression/held_reader.h"
 #include "expression/integer_operators.h"
@@ -148,12 +148,14 @@ struct NestingGuard {
     bool TooDeep() const { return Owner->Depth > MaxNesting; }
 };
 
-// Counts the entries a level would hold pending while it reads a part of its own.
+// Counts the entries a level would hold pending while it reads a part of its own. After a call
+// a part is read only where a stop in it would fit the held start (Fits).
 struct PendingGuard {
     Reader *Owner;
     int Entries;
     PendingGuard(Reader *reader, int entries) : Owner(reader), Entries(entries) { reader->Open += entries; }
     ~PendingGuard() { Owner->Open -= Entries; }
+    bool Fits() const { return !Owner->Called || Owner->Open <= PendLimit; }
 };
 
 // The reading goes on in the held reader from the reader's place.
@@ -216,16 +218,11 @@ bool ReadCall(Reader *reader, SharedString name, ValueCell *known, const ReaderP
         return StopHere(reader);
     }
     ParserCursor *cursor = reader->Cursor;
-    cursor->Pos = reader->Pos;
-    cursor->Line = reader->Line;
-    cursor->Column = static_cast<uint8_t>(reader->Column);
     unsigned char *mark = Pool.HeapStackTop;
     ExprStackNode *top = nullptr;
-    HostStackCheck(cursor);
-    GetToken(cursor, nullptr, true);
-    CallValue(cursor, &top, name, callee);
+    MakeCall(cursor, CallSite{name, callee, reader->NextAt, reader->NextLine}, &top);
     HoldCallResult(operand, top->Value);
-    ReleaseStackFrom(mark);
+    Pool.HeapStackTop = mark;
     reader->Called = true;
     reader->Pos = cursor->Pos;
     reader->Line = cursor->Line;
@@ -271,6 +268,9 @@ bool ReadBinary(Reader *reader, int minLevel, Operand *operand);
 
 // container "[" expression "]", the "[" next
 bool ReadIndex(Reader *reader, Operand *operand) {
+    NestingGuard guard(reader);
+    if (guard.TooDeep())
+        return Refuse(reader);
     TakeToken(reader);
     int32_t line = reader->Line;
     int32_t column = reader->Column;
@@ -279,7 +279,7 @@ bool ReadIndex(Reader *reader, Operand *operand) {
     bool read;
     {
         PendingGuard pending(reader, 2);
-        read = ReadBinary(reader, LowestLevel, &index);
+        read = pending.Fits() ? ReadBinary(reader, LowestLevel, &index) : StopHere(reader);
     }
     if (!read) {
         reader->Brackets--;
@@ -339,7 +339,7 @@ bool ReadPrefixed(Reader *reader, TokenCode token, Operand *operand) {
     bool read;
     {
         PendingGuard pending(reader, 1);
-        read = ReadUnary(reader, operand);
+        read = pending.Fits() ? ReadUnary(reader, operand) : StopHere(reader);
     }
     if (read) {
         if (BindsToOperand(PeekToken(reader)))
@@ -407,10 +407,11 @@ bool ReadBracketed(Reader *reader, const ReaderPlace &before, Operand *operand) 
     return ReadPostfix(reader, operand);
 }
 
-// unary: literal | name postfix | "(" expression ")" postfix | prefix-operator unary | sizeof
-bool ReadUnary(Reader *reader, Operand *operand) {
+// unary: the forms but a number literal or a name, read out of line: "(" expression ")"
+// postfix, prefix-operator unary, sizeof; any other token is refused.
+[[gnu::noinline]] bool ReadOtherUnary(Reader *reader, Operand *operand) {
     NestingGuard guard(reader);
-    if (guard.TooDeep() || (reader->Called && reader->Open > PendLimit))
+    if (guard.TooDeep())
         return Refuse(reader);
     ReaderPlace before = PlaceOf(reader);
     TokenCode token;
@@ -418,13 +419,6 @@ bool ReadUnary(Reader *reader, Operand *operand) {
     if (!NextToken(reader, &token, &value))
         return Refuse(reader);
     switch (token) {
-    case TokenIntegerLiteral:
-    case TokenCharLiteral:
-    case TokenFloatLiteral:
-        return SetNumberLiteral(operand, token, value) || RefuseAt(reader, &before);
-    case TokenIdentifier:
-        return ReadName(reader, LoadValue<SharedString>(value), nullptr, operand, &before) &&
-               ReadPostfix(reader, operand);
     case TokenOpenParen: return ReadBracketed(reader, before, operand);
     case TokenPlus:
     case TokenMinus:
@@ -440,6 +434,25 @@ bool ReadUnary(Reader *reader, Operand *operand) {
     }
 }
 
+// unary: literal | name postfix | "(" expression ")" postfix | prefix-operator unary | sizeof
+// The commonest operands, number literals and names, in line.
+[[gnu::always_inline]] inline bool ReadOperand(Reader *reader, Operand *operand) {
+    TokenCode token = PeekToken(reader);
+    if (token == TokenIdentifier) {
+        ReaderPlace before = PlaceOf(reader);
+        const unsigned char *value = TakeToken(reader);
+        return ReadName(reader, LoadValue<SharedString>(value), nullptr, operand, &before) &&
+               ReadPostfix(reader, operand);
+    }
+    if (token >= TokenIntegerLiteral && token <= TokenCharLiteral && SetNumberLiteral(operand, token, reader->NextAt + 2)) {
+        TakeToken(reader);
+        return true;
+    }
+    return ReadOtherUnary(reader, operand);
+}
+
+bool ReadUnary(Reader *reader, Operand *operand) { return ReadOperand(reader, operand); }
+
 // The right operand of "&&" or "||" that the left has decided: only read, the placeholder 0
 // standing for it; what lies in it is not evaluated where the held reader goes on.
 bool ReadDecidedOperand(Reader *reader, TokenCode op, int level, int32_t line, int32_t column, Operand *left) {
@@ -448,7 +461,7 @@ bool ReadDecidedOperand(Reader *reader, TokenCode op, int level, int32_t line, i
     bool read;
     {
         PendingGuard pending(reader, 2);
-        read = ReadBinary(reader, level + 1, &right);
+        read = pending.Fits() ? ReadBinary(reader, level + 1, &right) : StopHere(reader);
     }
     reader->Evaluating = true;
     if (read) {
@@ -488,7 +501,7 @@ bool ReadOperators(Reader *reader, int minLevel, Operand *left) {
         bool read;
         {
             PendingGuard pending(reader, 2);
-            read = ReadBinary(reader, level + 1, &right);
+            read = pending.Fits() ? ReadBinary(reader, level + 1, &right) : StopHere(reader);
         }
         if (!read) {
             PendOperator(reader, op, OrderInfix, level, line, column);
@@ -504,7 +517,7 @@ bool ReadOperators(Reader *reader, int minLevel, Operand *left) {
 }
 
 bool ReadBinary(Reader *reader, int minLevel, Operand *operand) {
-    if (!ReadUnary(reader, operand))
+    if (!ReadOperand(reader, operand))
         return false;
     TokenCode op = PeekToken(reader);
     if (IsChainOperator(op))
@@ -525,7 +538,7 @@ bool ReadPrefixStep(Reader *reader, Operand *result) {
     bool read;
     {
         PendingGuard pending(reader, 1);
-        read = ReadUnary(reader, result);
+        read = pending.Fits() ? ReadUnary(reader, result) : StopHere(reader);
     }
     if (read) {
         if (EndsExpression(PeekToken(reader)) && ApplyStep(reader->Cursor, step, false, result))
@@ -568,7 +581,7 @@ bool ReadWhole(Reader *reader, SharedString name, ValueCell *variable, Operand *
         bool read;
         {
             PendingGuard pending(reader, 2);
-            read = ReadBinary(reader, LowestLevel, &source);
+            read = pending.Fits() ? ReadBinary(reader, LowestLevel, &source) : StopHere(reader);
         }
         if (!read) {
             PendOperator(reader, op, OrderInfix, AssignmentLevel, line, column);
@@ -645,14 +658,14 @@ ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, V
         // Declined there at a call: the call forms', or the held reader's.
         if (name != nullptr && use == ShortcutUse::Effect)
             return RunAssignedCall(cursor, name, variable);
-        return ReadHeldExpression(cursor, name, variable, use, result, number);
+        return ReadOtherShortcut(cursor, name, variable, use, result, number);
     }
 #ifndef TARVO_INTEGER_ONLY
     bool atCall = false;
     if (use == ShortcutUse::Effect && variable != nullptr && ReadDoubleShortcut(cursor, variable, &atCall))
         return ShortcutDone;
     if (atCall)
-        return ReadHeldExpression(cursor, name, variable, use, result, number);
+        return ReadOtherShortcut(cursor, name, variable, use, result, number);
 #endif
     if (MayBeRecordForm(name, variable, use) && ReadRecordShortcut(cursor, variable))
         return ShortcutDone;

@@ -11,7 +11,7 @@
 #include "core/data_access.h"
 #include "core/host_stack.h"
 #include "core/pool.h"
-#include "expression/call.h"
+#include "expression/call_site.h"
 #include "expression/expression.h"
 #include "expression/held_reader.h"
 #include "expression/integer_operators.h"
@@ -32,14 +32,6 @@ bool IsPairOperator(TokenCode token) {
     return IsChainOperator(token) && token != TokenLogicalAnd && token != TokenLogicalOr;
 }
 
-// A call operand: the callee's name and visible value (null where there is none), and its '('.
-struct CallSite {
-    SharedString Name;
-    ValueCell *Callee;
-    unsigned char *Open;
-    decltype(ParserCursor::Line) Line;
-};
-
 // The call of a function with an int-kind result at pos (its line ends passed, on line).
 [[gnu::always_inline]] inline bool FindIntCall(unsigned char *pos, decltype(ParserCursor::Line) line, CallSite *site) {
     if (pos[0] != TokenIdentifier)
@@ -53,20 +45,6 @@ struct CallSite {
     site->Line = line;
     return site->Callee != nullptr && site->Callee->Type->Kind == KindFunction &&
            IsIntegerKind(FunctionInfoOf(site->Callee)->ResultType->Kind);
-}
-
-// Makes the call as the general reader makes it, with the cursor where it would stand at each
-// step: its result's cell and node pushed. The host stack is checked at the '(', the call goes
-// on after it.
-[[gnu::always_inline]] inline void MakeCall(ParserCursor *cursor, const CallSite &site, ExprStackNode **top) {
-    cursor->Line = site.Line;
-    cursor->Column = site.Open[1];
-    if (!HostStackHasRoom()) [[unlikely]] {  // reported at the '(', where the cursor is not yet
-        cursor->Pos = site.Open;
-        HostStackExhausted(cursor);
-    }
-    cursor->Pos = site.Open + TokenWidthOfOrdinary(TokenOpenParen);
-    CallValue(cursor, top, site.Name, site.Callee);
 }
 
 // An operand of the pair: a number of an int kind (a call's result, a literal) or an int-kind
@@ -166,7 +144,7 @@ TokenScan ScanAt(const ParserCursor *cursor) { return TokenScan{cursor->Pos, cur
     auto line = cursor->Line;
     CallSite site;
     if (!FindIntCall(PassLineEndsAt(cursor->Pos, &line), line, &site))
-        return ReadHeldExpression(cursor, nullptr, nullptr, use, result, number);
+        return ReadOtherShortcut(cursor, nullptr, nullptr, use, result, number);
     PairOperand left = MakeIntCall(cursor, site);
     // The code itself: no token read out of line ends an expression or only computes.
     auto opLine = cursor->Line;
@@ -206,7 +184,7 @@ ShortcutResult RunCallStatement(ParserCursor *cursor, SharedString name, ValueCe
     auto line = cursor->Line;
     unsigned char *open = PassLineEndsAt(cursor->Pos, &line);
     if (open[0] != TokenOpenParen)
-        return ReadHeldExpression(cursor, name, callee, ShortcutUse::Effect, nullptr, nullptr);
+        return ReadOtherShortcut(cursor, name, callee, ShortcutUse::Effect, nullptr, nullptr);
     unsigned char *mark = Pool.HeapStackTop;
     ExprStackNode *top = nullptr;
     MakeCall(cursor, CallSite{name, callee, open, line}, &top);
@@ -243,7 +221,7 @@ ShortcutResult RunCallStatement(ParserCursor *cursor, SharedString name, ValueCe
     CallSite site;
     if (!IsAssignmentToken(assignment) || !IsIntegerKind(destination->Type->Kind) || !destination->IsAssignable ||
         !FindIntCall(pos, callLine, &site))
-        return ReadHeldExpression(cursor, name, destination, ShortcutUse::Effect, nullptr, nullptr);
+        return ReadOtherShortcut(cursor, name, destination, ShortcutUse::Effect, nullptr, nullptr);
     PairOperand called = MakeIntCall(cursor, site);
     int32_t value = called.Number;
     if (EndsExpression(static_cast<TokenCode>(PastLineEnds(cursor->Pos)[0])) &&
