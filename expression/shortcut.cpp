@@ -647,27 +647,64 @@ bool ReadWhole(Reader *reader, SharedString name, ValueCell *variable, Operand *
     return ShortcutCell;
 }
 
+namespace {
+
+// The places (the cursor's position as an expression is read there) where the forms of their
+// own declined at a call the last time: there the readers for calls are tried first. Only an
+// order of trying: every reader reads an expression to the same end or declines with nothing
+// done, so a place whose tokens have changed since is read right, whatever is remembered.
+constexpr unsigned CallPlaceCount = 1024;
+const unsigned char *CallPlaces[CallPlaceCount];
+
+[[gnu::always_inline]] inline const unsigned char *&CallPlaceSlot(const unsigned char *pos) {
+    auto bits = reinterpret_cast<uintptr_t>(pos);
+    return CallPlaces[(bits ^ (bits >> 10)) % CallPlaceCount];
+}
+
+// The readers for an expression with calls, where the forms of their own decline.
+[[gnu::noinline]] ShortcutResult ReadWithCalls(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
+                             ValueCell **result, int32_t *number) {
+    if (name != nullptr && use == ShortcutUse::Effect)
+        return RunAssignedCall(cursor, name, variable);
+    return ReadOtherShortcut(cursor, name, variable, use, result, number);
+}
+
+}  // namespace
+
+namespace {
+
+// The forms after the simplest, out of line: the entry keeps the simplest in line.
+[[gnu::noinline]] ShortcutResult ReadLaterForms(ParserCursor *cursor, SharedString name, ValueCell *variable,
+                                                ShortcutUse use, ValueCell **result, int32_t *number) {
+#ifndef TARVO_INTEGER_ONLY
+    bool atCall = false;
+    if (use == ShortcutUse::Effect && variable != nullptr && ReadDoubleShortcut(cursor, variable, &atCall))
+        return ShortcutDone;
+    if (atCall) {
+        CallPlaceSlot(cursor->Pos) = cursor->Pos;
+        return ReadWithCalls(cursor, name, variable, use, result, number);
+    }
+#endif
+    if (MayBeRecordForm(name, variable, use) && ReadRecordShortcut(cursor, variable))
+        return ShortcutDone;
+    return ReadOtherShortcut(cursor, name, variable, use, result, number);
+}
+
+}  // namespace
+
 ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
                                       ValueCell **result, int32_t *number) {
+    const unsigned char *&callPlace = CallPlaceSlot(cursor->Pos);
+    if (callPlace == cursor->Pos && (name == nullptr || variable != nullptr))
+        return ReadWithCalls(cursor, name, variable, use, result, number);
     if (use == ShortcutUse::Effect && RunPointerStatement(cursor, name, variable))
         return ShortcutDone;
     ShortcutResult outcome;
     if ((name == nullptr || variable != nullptr) && ReadSimpleShortcut(cursor, name, variable, use, &outcome, result, number)) {
         if (outcome != ShortcutDeclined)
             return outcome;
-        // Declined there at a call: the call forms', or the held reader's.
-        if (name != nullptr && use == ShortcutUse::Effect)
-            return RunAssignedCall(cursor, name, variable);
-        return ReadOtherShortcut(cursor, name, variable, use, result, number);
+        callPlace = cursor->Pos;  // declined there at a call
+        return ReadWithCalls(cursor, name, variable, use, result, number);
     }
-#ifndef TARVO_INTEGER_ONLY
-    bool atCall = false;
-    if (use == ShortcutUse::Effect && variable != nullptr && ReadDoubleShortcut(cursor, variable, &atCall))
-        return ShortcutDone;
-    if (atCall)
-        return ReadOtherShortcut(cursor, name, variable, use, result, number);
-#endif
-    if (MayBeRecordForm(name, variable, use) && ReadRecordShortcut(cursor, variable))
-        return ShortcutDone;
-    return ReadOtherShortcut(cursor, name, variable, use, result, number);
+    return ReadLaterForms(cursor, name, variable, use, result, number);
 }
