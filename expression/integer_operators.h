@@ -11,17 +11,11 @@
 #include "types/types.h"
 #include "types/variables.h"
 
-// ReadInteger with the two commonest kinds (int variables, small literals) inline. Always in line:
-// left to itself the compiler kept it out of line in readers as hot as the call forms.
+// ReadInteger with the commonest kinds in line. Always in line: left to itself the compiler
+// kept it out of line in readers as hot as the call forms.
 [[gnu::always_inline]] inline int32_t IntegerOperand(ValueCell *value) {
-    switch (value->Type->Kind) {
-    case KindInt:
-        return LoadInt(value->Data);
-    case KindChar:
-        return LoadValue<uint8_t>(value->Data);
-    default:
-        return ReadInteger(value);
-    }
+    int32_t common;
+    return LoadCommonInteger(value->Type->Kind, value->Data, &common) ? common : ReadInteger(value);
 }
 
 inline bool IsAssignmentToken(TokenCode op) { return op >= TokenAssign && op <= TokenCaretAssign; }

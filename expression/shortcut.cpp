@@ -265,6 +265,7 @@ bool ReadCall(Reader *reader, SharedString name, ValueCell *known, const ReaderP
 
 bool ReadUnary(Reader *reader, Operand *operand);
 bool ReadBinary(Reader *reader, int minLevel, Operand *operand);
+bool ReadOperators(Reader *reader, int minLevel, Operand *left);
 
 // container "[" expression "]", the "[" next
 bool ReadIndex(Reader *reader, Operand *operand) {
@@ -476,6 +477,21 @@ bool ReadDecidedOperand(Reader *reader, TokenCode op, int level, int32_t line, i
     return false;
 }
 
+// binary: the operand and the operators of level minLevel and above after it. In line in the
+// operators' loop, whose right operands it reads.
+[[gnu::always_inline]] inline bool ReadBinaryInLine(Reader *reader, int minLevel, Operand *operand) {
+    if (!ReadOperand(reader, operand))
+        return false;
+    TokenCode op = PeekToken(reader);
+    if (IsChainOperator(op))
+        return LevelOf(op) < minLevel || ReadOperators(reader, minLevel, operand);
+    if (!BindsToOperand(op))
+        return true;
+    Refuse(reader);
+    PendValue(reader, *operand);
+    return false;
+}
+
 // The operators of level minLevel and above after the operand already read, left to right.
 bool ReadOperators(Reader *reader, int minLevel, Operand *left) {
     for (;;) {
@@ -501,7 +517,7 @@ bool ReadOperators(Reader *reader, int minLevel, Operand *left) {
         bool read;
         {
             PendingGuard pending(reader, 2);
-            read = pending.Fits() ? ReadBinary(reader, level + 1, &right) : StopHere(reader);
+            read = pending.Fits() ? ReadBinaryInLine(reader, level + 1, &right) : StopHere(reader);
         }
         if (!read) {
             PendOperator(reader, op, OrderInfix, level, line, column);
@@ -516,18 +532,7 @@ bool ReadOperators(Reader *reader, int minLevel, Operand *left) {
     }
 }
 
-bool ReadBinary(Reader *reader, int minLevel, Operand *operand) {
-    if (!ReadOperand(reader, operand))
-        return false;
-    TokenCode op = PeekToken(reader);
-    if (IsChainOperator(op))
-        return LevelOf(op) < minLevel || ReadOperators(reader, minLevel, operand);
-    if (!BindsToOperand(op))
-        return true;
-    Refuse(reader);
-    PendValue(reader, *operand);
-    return false;
-}
+bool ReadBinary(Reader *reader, int minLevel, Operand *operand) { return ReadBinaryInLine(reader, minLevel, operand); }
 
 // ("++" | "--") lvalue, at the top, the operator next
 bool ReadPrefixStep(Reader *reader, Operand *result) {

@@ -52,11 +52,8 @@ template <PairFirst first>
         ValueCell *cell = VisibleValue(NameInToken(pos + 2));
         if (cell == nullptr)
             return false;
-        if (cell->Type->Kind == KindInt)
-            *value = LoadInt(cell->Data);
-        else if (cell->Type->Kind == KindChar)
-            *value = LoadValue<uint8_t>(cell->Data);
-        else if (cell->Type->Kind != KindMacro || !SimpleMacroNumber(cell, value))
+        if (!LoadCommonInteger(cell->Type->Kind, cell->Data, value) &&
+            (cell->Type->Kind != KindMacro || !SimpleMacroNumber(cell, value)))
             return false;
         *after = next;
         *column = next[1];

@@ -9,6 +9,7 @@
 #include "core/shared_strings.h"
 #include "expression/floating_fast.h"
 #include "expression/integer_operators.h"
+#include "expression/values.h"
 #include "lexer/tokens.h"
 #include "types/types.h"
 #include "types/variables.h"
@@ -67,7 +68,8 @@ inline unsigned char *OffsetAddress(unsigned char *address, int64_t bytes) {
 }
 
 [[gnu::always_inline]] inline int32_t IntOf(Operand *operand) {
-    return operand->Kind() == KindInt ? LoadInt(operand->Data()) : IntOfOtherKind(operand);
+    int32_t common;
+    return LoadCommonInteger(operand->Kind(), operand->Data(), &common) ? common : IntOfOtherKind(operand);
 }
 
 [[gnu::always_inline]] inline void SetComputed(Operand *operand, TypeDesc *type) {

@@ -53,8 +53,10 @@ void AssignAggregate(ParserCursor *cursor, ValueCell *destination, ValueCell *so
 
 int32_t ReadInteger(ValueCell *value) {
     unsigned char *data = value->Data;
+    int32_t common;
+    if (LoadCommonInteger(value->Type->Kind, data, &common))
+        return common;
     switch (value->Type->Kind) {
-    case KindInt:
     case KindLong:
     case KindUnsignedInt:
     case KindUnsignedLong:
@@ -63,8 +65,6 @@ int32_t ReadInteger(ValueCell *value) {
         return LoadValue<int16_t>(data);
     case KindUnsignedShort:
         return LoadValue<uint16_t>(data);
-    case KindChar:
-        return LoadValue<uint8_t>(data);
     case KindPointer:
         return WrapInt(AddressWord(value));
 #ifndef TARVO_INTEGER_ONLY
@@ -88,8 +88,10 @@ uint32_t ReadUnsigned(ValueCell *value) {
 #ifndef TARVO_INTEGER_ONLY
 double ReadDouble(ValueCell *value) {
     unsigned char *data = value->Data;
+    int32_t common;
+    if (LoadCommonInteger(value->Type->Kind, data, &common))
+        return common;
     switch (value->Type->Kind) {
-    case KindInt:
     case KindLong:
         return LoadInt(data);
     case KindUnsignedInt:
@@ -99,8 +101,6 @@ double ReadDouble(ValueCell *value) {
         return LoadValue<int16_t>(data);
     case KindUnsignedShort:
         return LoadValue<uint16_t>(data);
-    case KindChar:
-        return LoadValue<uint8_t>(data);
     case KindDouble:
         return LoadValue<double>(data);
     default:

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
+#include "core/data_access.h"
 #include "core/shared_strings.h"
 #include "types/types.h"
 
@@ -30,6 +31,20 @@ inline void CopyScalar(unsigned char *to, const unsigned char *from, int size) {
     case 4: std::memcpy(to, from, 4); break;
     default: std::memcpy(to, from, 8); break;
     }
+}
+
+// The int that a value of the commonest integer kinds reads as (int variables, small literals,
+// which are chars), in line; false for any other kind, which ReadInteger reads.
+[[gnu::always_inline]] inline bool LoadCommonInteger(TypeKind kind, const unsigned char *data, int32_t *value) {
+    if (kind == KindInt) {
+        *value = LoadInt(data);
+        return true;
+    }
+    if (kind == KindChar) {
+        *value = LoadValue<uint8_t>(data);
+        return true;
+    }
+    return false;
 }
 
 int32_t ReadInteger(ValueCell *value);
