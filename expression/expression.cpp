@@ -7,6 +7,7 @@
 // no syntax tree and nothing here touches the host allocator.
 // Tested in tests/unit/expression_test.cpp and tests/programs/expressions.
 #include "expression/expression.h"
+#include "expression/call_places.h"
 #include "expression/expression_grammar.h"
 #include "expression/held_reader.h"
 #include <cstdint>
@@ -332,15 +333,20 @@ bool ExpressionParse(ParserCursor *cursor, ValueCell **result) {
 // With a null name, an ordinary expression.
 bool ExpressionParseAfterName(ParserCursor *cursor, SharedString name, ValueCell *variable, ValueCell **result) {
     if (ShortcutApplies(cursor) &&
-        ReadExpressionShortcut(cursor, name, variable, ShortcutUse::Cell, result, nullptr) != ShortcutDeclined)
+        (DeclinedAtCallBefore(cursor->Pos)
+             ? ReadCallsShortcut(cursor, name, variable, ShortcutUse::Cell, result, nullptr)
+             : ReadExpressionShortcut(cursor, name, variable, ShortcutUse::Cell, result, nullptr)) != ShortcutDeclined)
         return true;
     return ReadGeneral(cursor, name, variable, result);
 }
 
 void ExpressionRunAfterName(ParserCursor *cursor, SharedString name, ValueCell *variable) {
-    if (ShortcutApplies(cursor) && ((variable != nullptr && ReadStatementShortcut(cursor, variable)) ||
-                                    ReadExpressionShortcut(cursor, name, variable, ShortcutUse::Effect, nullptr,
-                                                           nullptr) != ShortcutDeclined))
+    if (ShortcutApplies(cursor) &&
+        (DeclinedAtCallBefore(cursor->Pos)
+             ? ReadCallsShortcut(cursor, name, variable, ShortcutUse::Effect, nullptr, nullptr) != ShortcutDeclined
+             : (variable != nullptr && ReadStatementShortcut(cursor, variable)) ||
+                   ReadExpressionShortcut(cursor, name, variable, ShortcutUse::Effect, nullptr, nullptr) !=
+                       ShortcutDeclined))
         return;
     ValueCell *value;
     if (ReadGeneral(cursor, name, variable, &value) && cursor->CurrentMode == ModeExecute)

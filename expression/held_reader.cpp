@@ -165,22 +165,10 @@ struct HeldStack : HeldEntries {
 
     bool PushName(ParserCursor *, SharedString name, ValueCell *known) {
         ValueCell *variable = known != nullptr ? known : VisibleValue(name);
-        if (variable == nullptr)
+        if (variable == nullptr || !SetNameValue(&Entries[Count].Value, variable))
             return false;
-        switch (variable->Type->Kind) {
-        case KindMacro: {
-            Operand value;
-            if (!SetMacroValue(&value, variable))
-                return false;
-            *NewValue() = value;
-            return true;
-        }
-        case KindVoid:
-        case KindFunction:
-        case KindGotoLabel:
-        case KindTypeName: return false;
-        default: SetVariable(NewValue(), variable); return true;
-        }
+        Entries[Count++].Order = OrderNone;
+        return true;
     }
 
     bool ReadMemberAccess(ParserCursor *cursor, TokenCode token, bool run) {
@@ -284,7 +272,17 @@ ShortcutResult ReadOn(HeldReader *reader, unsigned char *stackAtEntry, ShortcutU
         bool read = HandOver(reader, stackAtEntry, &cell);
         return GiveCell(cursor, read, cell, use, result);
     }
-    Operand *value = &reader->Items.Entries[0].Value;
+    return GiveOperand(cursor, &reader->Items.Entries[0].Value, use, result, number);
+}
+
+void StartReader(HeldReader *reader, ParserCursor *cursor) {
+    reader->Cursor = cursor;
+    reader->RunningMode = true;
+}
+
+}  // namespace
+
+ShortcutResult GiveOperand(ParserCursor *cursor, Operand *value, ShortcutUse use, ValueCell **result, int32_t *number) {
     if (use == ShortcutUse::Effect)
         return ShortcutDone;
     if ((use == ShortcutUse::Number && (IsIntClass(*value) || IsDouble(*value))) ||
@@ -299,13 +297,6 @@ ShortcutResult ReadOn(HeldReader *reader, unsigned char *stackAtEntry, ShortcutU
     StackPop(top, sizeof(ExprStackNode));
     return ShortcutCell;
 }
-
-void StartReader(HeldReader *reader, ParserCursor *cursor) {
-    reader->Cursor = cursor;
-    reader->RunningMode = true;
-}
-
-}  // namespace
 
 ShortcutResult ReadHeldExpression(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
                                   ValueCell **result, int32_t *number) {

@@ -17,6 +17,10 @@ struct ValueCell;
 ShortcutResult ReadHeldExpression(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
                                   ValueCell **result, int32_t *number);
 
+// The value an expression gave, for the use, as ReadExpressionShortcut gives it.
+ShortcutResult GiveOperand(ParserCursor *cursor, shortcut::Operand *value, ShortcutUse use, ValueCell **result,
+                           int32_t *number);
+
 // The result of a call whose result type copies as bytes (CopiesAsBytes), held by value with its
 // own type.
 void HoldCallResult(shortcut::Operand *operand, const ValueCell *value);

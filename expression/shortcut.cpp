@@ -21,6 +21,7 @@
 #include <cstdint>
 #include "core/host_stack.h"
 #include "core/pool.h"
+#include "expression/call_places.h"
 #include "expression/call_site.h"
 #include "expression/expression.h"
 #include "expression/held_reader.h"
@@ -246,21 +247,7 @@ bool ReadCall(Reader *reader, SharedString name, ValueCell *known, const ReaderP
         return true;
     }
     ValueCell *variable = known != nullptr ? known : VisibleValue(name);
-    if (variable == nullptr)
-        return RefuseAt(reader, beforeName);
-    switch (variable->Type->Kind) {
-    case KindMacro:
-        if (SetMacroValue(operand, variable))
-            return true;
-        return RefuseAt(reader, beforeName);
-    case KindVoid:
-    case KindFunction:
-    case KindGotoLabel:
-    case KindTypeName: return RefuseAt(reader, beforeName);
-    default: break;
-    }
-    SetVariable(operand, variable);
-    return true;
+    return (variable != nullptr && SetNameValue(operand, variable)) || RefuseAt(reader, beforeName);
 }
 
 bool ReadUnary(Reader *reader, Operand *operand);
@@ -609,6 +596,62 @@ bool ReadWhole(Reader *reader, SharedString name, ValueCell *variable, Operand *
     return false;
 }
 
+// The rest of a binary after its first operand, read: the operand's postfix operators and the
+// operators after it.
+bool ReadBinaryAfterOperand(Reader *reader, Operand *operand) {
+    if (!ReadPostfix(reader, operand))
+        return false;
+    TokenCode op = PeekToken(reader);
+    if (IsChainOperator(op))
+        return ReadOperators(reader, LowestLevel, operand);
+    if (!BindsToOperand(op))
+        return true;
+    Refuse(reader);
+    PendValue(reader, *operand);
+    return false;
+}
+
+// An expression after its first operand, which another reader has read (*value), to its end.
+bool ReadToEndAfter(Reader *reader, Operand *value) {
+    if (!ReadBinaryAfterOperand(reader, value))
+        return false;
+    if (EndsExpression(PeekToken(reader)))
+        return true;
+    Refuse(reader);
+    PendValue(reader, *value);
+    return false;
+}
+
+// destination assignment-operator source, where another reader has read all but the rest of the
+// source after its first operand (*value, which becomes the assignment's result).
+bool ReadAssignedAfter(Reader *reader, Operand destination, const HeldEntry &op, Operand *value) {
+    bool read;
+    {
+        PendingGuard pending(reader, 2);
+        read = ReadBinaryAfterOperand(reader, value);
+    }
+    if (read) {
+        if (EndsExpression(PeekToken(reader)) && ApplyAssignment(reader->Cursor, op.Token, &destination, value)) {
+            *value = destination;
+            return true;
+        }
+        Refuse(reader);
+        PendValue(reader, *value);
+    }
+    PendOperator(reader, op.Token, OrderInfix, op.Level, op.Line, op.Column);
+    PendValue(reader, destination);
+    return false;
+}
+
+// What the reader read, given for the use, the cursor where it stopped reading.
+ShortcutResult GiveRead(ParserCursor *cursor, const Reader &reader, Operand *value, ShortcutUse use,
+                        ValueCell **result, int32_t *number) {
+    cursor->Pos = reader.Pos;
+    cursor->Line = reader.Line;
+    cursor->Column = reader.Column;
+    return GiveOperand(cursor, value, use, result, number);
+}
+
 // The held reader goes on from where the reader stopped, over what it held pending.
 [[gnu::noinline]] ShortcutResult GoOnAtStop(ParserCursor *cursor, const Reader &reader, HeldStart *stop,
                                             ShortcutUse use, ValueCell **result, int32_t *number) {
@@ -634,47 +677,38 @@ bool ReadWhole(Reader *reader, SharedString name, ValueCell *variable, Operand *
             return ShortcutDeclined;
         return GoOnAtStop(cursor, reader, &stop, use, result, number);
     }
-    cursor->Pos = reader.Pos;
-    cursor->Line = reader.Line;
-    cursor->Column = reader.Column;
-    if (use == ShortcutUse::Effect)
-        return ShortcutDone;
-    if ((use == ShortcutUse::Number && (IsIntClass(value) || IsDouble(value))) ||
-        (use == ShortcutUse::Integer && IsIntClass(value))) {
-        *number = IntOf(&value);
-        return ShortcutNumber;
-    }
-    // What the general reader leaves: the result cell on the stack, without its node.
-    ExprStackNode *top = nullptr;
-    PushResult(cursor, &value, &top);
-    *result = top->Value;
-    StackPop(top, sizeof(ExprStackNode));
-    return ShortcutCell;
+    return GiveRead(cursor, reader, &value, use, result, number);
 }
 
-namespace {
-
-// The places (the cursor's position as an expression is read there) where the forms of their
-// own declined at a call the last time: there the readers for calls are tried first. Only an
-// order of trying: every reader reads an expression to the same end or declines with nothing
-// done, so a place whose tokens have changed since is read right, whatever is remembered.
-constexpr unsigned CallPlaceCount = 1024;
-const unsigned char *CallPlaces[CallPlaceCount];
-
-[[gnu::always_inline]] inline const unsigned char *&CallPlaceSlot(const unsigned char *pos) {
-    auto bits = reinterpret_cast<uintptr_t>(pos);
-    return CallPlaces[(bits ^ (bits >> 10)) % CallPlaceCount];
+ShortcutResult ReadOtherShortcutAfter(ParserCursor *cursor, const HeldStart &start, ShortcutUse use,
+                                      ValueCell **result, int32_t *number) {
+    bool assigned = start.Count == 3 && start.Entries[1].Order == OrderInfix &&
+                    IsAssignmentToken(start.Entries[1].Token) && start.Entries[0].Order == OrderNone;
+    if (start.BracketLevel != 0 || start.IgnoreLevel != UnsetIgnoreLevel || (start.Count != 1 && !assigned) ||
+        start.Entries[start.Count - 1].Order != OrderNone)
+        return ReadHeldExpressionAfter(cursor, start, use, result, number);
+    Reader reader;
+    ReaderInit(&reader, cursor, cursor);
+    HeldStart stop;
+    reader.Stop = &stop;
+    reader.Called = true;
+    Operand value = start.Entries[start.Count - 1].Value;
+    bool read = assigned ? ReadAssignedAfter(&reader, start.Entries[0].Value, start.Entries[1], &value)
+                         : ReadToEndAfter(&reader, &value);
+    if (!read)
+        return GoOnAtStop(cursor, reader, &stop, use, result, number);
+    return GiveRead(cursor, reader, &value, use, result, number);
 }
 
 // The readers for an expression with calls, where the forms of their own decline.
-[[gnu::noinline]] ShortcutResult ReadWithCalls(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
-                             ValueCell **result, int32_t *number) {
+[[gnu::noinline]] ShortcutResult ReadCallsShortcut(ParserCursor *cursor, SharedString name, ValueCell *variable,
+                                                   ShortcutUse use, ValueCell **result, int32_t *number) {
+    if (name != nullptr && variable == nullptr)
+        return ShortcutDeclined;  // a name not declared: the general reader reports it
     if (name != nullptr && use == ShortcutUse::Effect)
         return RunAssignedCall(cursor, name, variable);
     return ReadOtherShortcut(cursor, name, variable, use, result, number);
 }
-
-}  // namespace
 
 namespace {
 
@@ -686,8 +720,8 @@ namespace {
     if (use == ShortcutUse::Effect && variable != nullptr && ReadDoubleShortcut(cursor, variable, &atCall))
         return ShortcutDone;
     if (atCall) {
-        CallPlaceSlot(cursor->Pos) = cursor->Pos;
-        return ReadWithCalls(cursor, name, variable, use, result, number);
+        RememberCallPlace(cursor->Pos);
+        return ReadCallsShortcut(cursor, name, variable, use, result, number);
     }
 #endif
     if (MayBeRecordForm(name, variable, use) && ReadRecordShortcut(cursor, variable))
@@ -697,19 +731,16 @@ namespace {
 
 }  // namespace
 
-ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
+[[gnu::noinline]] ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
                                       ValueCell **result, int32_t *number) {
-    const unsigned char *&callPlace = CallPlaceSlot(cursor->Pos);
-    if (callPlace == cursor->Pos && (name == nullptr || variable != nullptr))
-        return ReadWithCalls(cursor, name, variable, use, result, number);
     if (use == ShortcutUse::Effect && RunPointerStatement(cursor, name, variable))
         return ShortcutDone;
     ShortcutResult outcome;
     if ((name == nullptr || variable != nullptr) && ReadSimpleShortcut(cursor, name, variable, use, &outcome, result, number)) {
         if (outcome != ShortcutDeclined)
             return outcome;
-        callPlace = cursor->Pos;  // declined there at a call
-        return ReadWithCalls(cursor, name, variable, use, result, number);
+        RememberCallPlace(cursor->Pos);  // declined there at a call
+        return ReadCallsShortcut(cursor, name, variable, use, result, number);
     }
     return ReadLaterForms(cursor, name, variable, use, result, number);
 }

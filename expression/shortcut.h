@@ -28,7 +28,17 @@ enum ShortcutResult : uint8_t {
 // other value comes as a cell.
 ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
                                       ValueCell **result, int32_t *number);
+// ReadExpressionShortcut with only its readers for calls: where its forms of their own declined
+// at a call the last time (call_places.h).
+ShortcutResult ReadCallsShortcut(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
+                                 ValueCell **result, int32_t *number);
 // ReadExpressionShortcut without its forms of their own: for an expression that the simple forms
 // have declined already.
 ShortcutResult ReadOtherShortcut(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
                                  ValueCell **result, int32_t *number);
+struct HeldStart;
+// The expression read on from a start another reader has read, after a call it made (the cursor
+// behind it): by the fast reader where the start is one value or the destination, assignment
+// operator and first operand of an assignment, else by the held reader.
+ShortcutResult ReadOtherShortcutAfter(ParserCursor *cursor, const HeldStart &start, ShortcutUse use,
+                                      ValueCell **result, int32_t *number);

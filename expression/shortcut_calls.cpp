@@ -131,7 +131,7 @@ struct PairRead {
         start.PushOperator(read.Token, OrderInfix, InfixLevelOf(read.Token), read.Line, read.Column);
     if (read.Right != nullptr)
         start.PushValue(HeldOperand(*read.Right));
-    return ReadHeldExpressionAfter(cursor, start, use, result, number);
+    return ReadOtherShortcutAfter(cursor, start, use, result, number);
 }
 
 TokenScan ScanAt(const ParserCursor *cursor) { return TokenScan{cursor->Pos, cursor->Line, cursor->Column}; }
@@ -204,7 +204,7 @@ ShortcutResult RunCallStatement(ParserCursor *cursor, SharedString name, ValueCe
     HoldCallResult(&result, value);
     Pool.HeapStackTop = mark;
     start.PushValue(result);
-    return ReadHeldExpressionAfter(cursor, start, ShortcutUse::Effect, nullptr, nullptr);
+    return ReadOtherShortcutAfter(cursor, start, ShortcutUse::Effect, nullptr, nullptr);
 }
 
 }  // namespace
@@ -234,5 +234,5 @@ ShortcutResult RunCallStatement(ParserCursor *cursor, SharedString name, ValueCe
     start.PushValue(HeldOperand(PairOperand{0, destination->Type, destination}));
     start.PushOperator(assignment, OrderInfix, AssignmentLevel, line, at[1]);
     start.PushValue(HeldOperand(called));
-    return ReadHeldExpressionAfter(cursor, start, ShortcutUse::Effect, nullptr, nullptr);
+    return ReadOtherShortcutAfter(cursor, start, ShortcutUse::Effect, nullptr, nullptr);
 }

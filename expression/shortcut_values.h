@@ -138,6 +138,19 @@ inline bool SetNumberLiteral(Operand *operand, TokenCode token, const unsigned c
 
 // The value of a macro without parameters whose body is one number literal.
 bool SetMacroValue(Operand *operand, ValueCell *macro);
+
+// A name's visible value as an operand: a variable of a data kind, or a literal macro; false,
+// nothing written, for any other (a function, a type name, a label, a void).
+[[gnu::always_inline]] inline bool SetNameValue(Operand *operand, ValueCell *value) {
+    constexpr uint32_t otherKinds = 1u << KindVoid | 1u << KindFunction | 1u << KindMacro | 1u << KindGotoLabel |
+                                    1u << KindTypeName;
+    TypeKind kind = value->Type->Kind;
+    if ((otherKinds >> kind & 1) == 0) [[likely]] {
+        SetVariable(operand, value);
+        return true;
+    }
+    return kind == KindMacro && SetMacroValue(operand, value);
+}
 // container "[" index "]"
 bool ApplyIndex(Operand *container, Operand *index);
 // holder "." name | holder "->" name
