@@ -597,13 +597,13 @@ bool ReadWhole(Reader *reader, SharedString name, ValueCell *variable, Operand *
 }
 
 // The rest of a binary after its first operand, read: the operand's postfix operators and the
-// operators after it.
-bool ReadBinaryAfterOperand(Reader *reader, Operand *operand) {
+// operators of level minLevel and above after it.
+bool ReadBinaryAfterOperand(Reader *reader, int minLevel, Operand *operand) {
     if (!ReadPostfix(reader, operand))
         return false;
     TokenCode op = PeekToken(reader);
     if (IsChainOperator(op))
-        return ReadOperators(reader, LowestLevel, operand);
+        return LevelOf(op) < minLevel || ReadOperators(reader, minLevel, operand);
     if (!BindsToOperand(op))
         return true;
     Refuse(reader);
@@ -613,7 +613,7 @@ bool ReadBinaryAfterOperand(Reader *reader, Operand *operand) {
 
 // An expression after its first operand, which another reader has read (*value), to its end.
 bool ReadToEndAfter(Reader *reader, Operand *value) {
-    if (!ReadBinaryAfterOperand(reader, value))
+    if (!ReadBinaryAfterOperand(reader, LowestLevel, value))
         return false;
     if (EndsExpression(PeekToken(reader)))
         return true;
@@ -628,7 +628,7 @@ bool ReadAssignedAfter(Reader *reader, Operand destination, const HeldEntry &op,
     bool read;
     {
         PendingGuard pending(reader, 2);
-        read = ReadBinaryAfterOperand(reader, value);
+        read = ReadBinaryAfterOperand(reader, LowestLevel, value);
     }
     if (read) {
         if (EndsExpression(PeekToken(reader)) && ApplyAssignment(reader->Cursor, op.Token, &destination, value)) {
@@ -641,6 +641,33 @@ bool ReadAssignedAfter(Reader *reader, Operand destination, const HeldEntry &op,
     PendOperator(reader, op.Token, OrderInfix, op.Level, op.Line, op.Column);
     PendValue(reader, destination);
     return false;
+}
+
+// left op right ..., where another reader has read left, the operator and right's first operand
+// (right, or null where it has not): the rest to the expression's end. Its result in *left.
+bool ReadInfixAfter(Reader *reader, Operand *left, const HeldEntry &op, const Operand *right) {
+    Operand value;
+    bool read;
+    {
+        PendingGuard pending(reader, 2);
+        if (right == nullptr) {
+            read = ReadBinaryInLine(reader, op.Level + 1, &value);
+        } else {
+            value = *right;
+            read = ReadBinaryAfterOperand(reader, op.Level + 1, &value);
+        }
+    }
+    if (!read) {
+        PendOperator(reader, op.Token, OrderInfix, op.Level, op.Line, op.Column);
+        PendValue(reader, *left);
+        return false;
+    }
+    if (!ApplyInfix(op.Token, left, &value)) {
+        Refuse(reader);
+        PendInfix(reader, op.Token, op.Level, op.Line, op.Column, *left, value);
+        return false;
+    }
+    return ReadToEndAfter(reader, left);
 }
 
 // What the reader read, given for the use, the cursor where it stopped reading.
@@ -682,19 +709,33 @@ ShortcutResult GiveRead(ParserCursor *cursor, const Reader &reader, Operand *val
 
 ShortcutResult ReadOtherShortcutAfter(ParserCursor *cursor, const HeldStart &start, ShortcutUse use,
                                       ValueCell **result, int32_t *number) {
-    bool assigned = start.Count == 3 && start.Entries[1].Order == OrderInfix &&
-                    IsAssignmentToken(start.Entries[1].Token) && start.Entries[0].Order == OrderNone;
-    if (start.BracketLevel != 0 || start.IgnoreLevel != UnsetIgnoreLevel || (start.Count != 1 && !assigned) ||
-        start.Entries[start.Count - 1].Order != OrderNone)
+    // The starts taken here: a value; a value and an operator that only computes, with its
+    // right operand's first operand or without; an assignment's destination, operator and
+    // source's first operand. All outside brackets and short-circuits.
+    const HeldEntry *entries = start.Entries;
+    bool infix = start.Count >= 2 && entries[1].Order == OrderInfix;
+    bool chain = infix && IsChainOperator(entries[1].Token) && entries[1].Token != TokenLogicalAnd &&
+                 entries[1].Token != TokenLogicalOr;
+    bool assigned = infix && start.Count == 3 && IsAssignmentToken(entries[1].Token);
+    if (start.BracketLevel != 0 || start.IgnoreLevel != UnsetIgnoreLevel || entries[0].Order != OrderNone ||
+        !(start.Count == 1 || chain || assigned) || (start.Count == 3 && entries[2].Order != OrderNone))
         return ReadHeldExpressionAfter(cursor, start, use, result, number);
     Reader reader;
     ReaderInit(&reader, cursor, cursor);
     HeldStart stop;
     reader.Stop = &stop;
     reader.Called = true;
-    Operand value = start.Entries[start.Count - 1].Value;
-    bool read = assigned ? ReadAssignedAfter(&reader, start.Entries[0].Value, start.Entries[1], &value)
-                         : ReadToEndAfter(&reader, &value);
+    Operand value = entries[0].Value;
+    bool read;
+    if (assigned) {
+        Operand source = entries[2].Value;
+        read = ReadAssignedAfter(&reader, value, entries[1], &source);
+        value = source;
+    } else if (chain) {
+        read = ReadInfixAfter(&reader, &value, entries[1], start.Count == 3 ? &entries[2].Value : nullptr);
+    } else {
+        read = ReadToEndAfter(&reader, &value);
+    }
     if (!read)
         return GoOnAtStop(cursor, reader, &stop, use, result, number);
     return GiveRead(cursor, reader, &value, use, result, number);
