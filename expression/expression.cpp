@@ -304,10 +304,6 @@ bool ReadToEnd(CellReader *reader, unsigned char *stackAtEntry, ValueCell **resu
 
 }  // namespace
 
-bool ExpressionReadGeneral(ParserCursor *cursor, SharedString name, ValueCell *variable, ValueCell **result) {
-    return ReadGeneral(cursor, name, variable, result);
-}
-
 bool ExpressionContinueFrom(ParserCursor *cursor, const ReaderState &state, ExprStackNode *top,
                             unsigned char *stackAtEntry, ValueCell **result) {
     HostStackCheck(cursor);

@@ -54,10 +54,6 @@ struct ExpressionReader : ReaderState {
 bool ExpressionContinueFrom(ParserCursor *cursor, const ReaderState &state, ExprStackNode *top,
                             unsigned char *stackAtEntry, ValueCell **result);
 
-// The cell stack's reader over the whole expression (name, when given, its first token, already
-// read, with its visible value).
-bool ExpressionReadGeneral(ParserCursor *cursor, SharedString name, ValueCell *variable, ValueCell **result);
-
 enum class TokenStep : uint8_t {
     Read,      // the token is part of the expression and handled
     Ended,     // the expression ends before it; it is un-read

@@ -6,8 +6,10 @@
 // Wherever it would take something it does not hold (a cast, sizeof, "?:", a call with a record
 // result, a value its appliers decline, which includes every error), it hands its state and its
 // stack, materialised as cells, to the cell stack's reader, which goes on from that token: no
-// token is read twice, and results, reports and carets are the cell stack's own.
-// Tested by every program test that reads an expression in execution mode.
+// token is read twice, and results, reports and carets are the cell stack's own. It goes on from
+// where the fast reader (shortcut.cpp) stops after a call, and from the call forms' starts it
+// does not take.
+// Tested by tests/programs/expressions (calls_then_*, shortcut_calls*) and the differential test.
 #include "expression/held_reader.h"
 #include <cstdint>
 #include "core/host_stack.h"
@@ -296,20 +298,6 @@ ShortcutResult GiveOperand(ParserCursor *cursor, Operand *value, ShortcutUse use
     *result = top->Value;
     StackPop(top, sizeof(ExprStackNode));
     return ShortcutCell;
-}
-
-ShortcutResult ReadHeldExpression(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
-                                  ValueCell **result, int32_t *number) {
-    HostStackCheck(cursor);
-    HeldReader reader;  // not value-initialised: the array's entries are written as they are pushed
-    StartReader(&reader, cursor);
-    unsigned char *stackAtEntry = Pool.HeapStackTop;
-    if (name != nullptr && ReadIdentifier(&reader, name, variable) == TokenStep::HandOver) {
-        ValueCell *cell = nullptr;
-        bool read = ExpressionReadGeneral(cursor, name, variable, &cell);
-        return GiveCell(cursor, read, cell, use, result);
-    }
-    return ReadOn(&reader, stackAtEntry, use, result, number);
 }
 
 ShortcutResult ReadHeldExpressionAfter(ParserCursor *cursor, const HeldStart &start, ShortcutUse use,

@@ -10,13 +10,6 @@
 struct ParserCursor;
 struct ValueCell;
 
-// In execution mode, outside interactive input and inactive sections, the whole expression at
-// the cursor (name: its first token, already read, with its visible value; or null): its result
-// for the use, as ReadExpressionShortcut gives it. Declined only where there is no expression,
-// nothing read.
-ShortcutResult ReadHeldExpression(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
-                                  ValueCell **result, int32_t *number);
-
 // The value an expression gave, for the use, as ReadExpressionShortcut gives it.
 ShortcutResult GiveOperand(ParserCursor *cursor, shortcut::Operand *value, ShortcutUse use, ValueCell **result,
                            int32_t *number);
@@ -68,6 +61,7 @@ struct HeldStart : HeldEntries {
     int IgnoreLevel = UnsetIgnoreLevel;
 };
 
-// ReadHeldExpression going on from such a start.
+// In execution mode, outside interactive input and inactive sections, the expression read on from
+// such a start to its end: its result for the use, as ReadExpressionShortcut gives it.
 ShortcutResult ReadHeldExpressionAfter(ParserCursor *cursor, const HeldStart &start, ShortcutUse use,
                                        ValueCell **result, int32_t *number);
