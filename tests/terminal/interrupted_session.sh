@@ -5,7 +5,9 @@
 # it; Ctrl-C at the prompt drops the line being typed, also the second line of an unfinished
 # statement, which is dropped whole; a statement that reads standard input to Ctrl-D leaves the
 # session going. The screen must then be interrupted_session.screen, line for line. Without line
-# editing the terminal echoes "^C" behind a dropped line; it is taken off before comparing.
+# editing the terminal echoes "^C" behind a dropped line, and the echo of the Ctrl-C that stops
+# the loop may reach the screen after the caret line, before the report; both are taken off
+# before comparing.
 # Exits with 77 (skipped) when tmux is not installed.
 set -u
 binary=$1
@@ -57,4 +59,4 @@ expect_line 'tarvo>'
 enter 'printf("%d %d\n", kept + 1, n);'
 expect_line 'tarvo>'
 keys C-d
-expect_screen "$here/interrupted_session.screen" 's/\^C$//'
+expect_screen "$here/interrupted_session.screen" 's/\^C$//; s/^\^C\(:[0-9]*: interrupted\)$/\1/'
