@@ -7,7 +7,7 @@
 // no syntax tree and nothing here touches the host allocator.
 // Tested in tests/unit/expression_test.cpp and tests/programs/expressions.
 #include "expression/expression.h"
-#include "expression/call_places.h"
+#include "expression/expression_routes.h"
 #include "expression/expression_grammar.h"
 #include "expression/held_reader.h"
 #include <cstdint>
@@ -327,22 +327,32 @@ bool ExpressionParse(ParserCursor *cursor, ValueCell **result) {
 }
 
 // With a null name, an ordinary expression.
+namespace {
+
+// The fast readers' reading of an expression at the cursor, as the place's route says
+// (expression_routes.h); Declined for the general reader.
+ShortcutResult ReadRouted(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
+                          ValueCell **result) {
+    switch (RouteAt(cursor->Pos)) {
+    case ExpressionRoute::Fast: return ReadCallsShortcut(cursor, name, variable, use, result, nullptr);
+    case ExpressionRoute::General: return ShortcutDeclined;
+    default:
+        if (use == ShortcutUse::Effect && variable != nullptr && ReadStatementShortcut(cursor, variable))
+            return ShortcutDone;
+        return ReadExpressionShortcut(cursor, name, variable, use, result, nullptr);
+    }
+}
+
+}  // namespace
+
 bool ExpressionParseAfterName(ParserCursor *cursor, SharedString name, ValueCell *variable, ValueCell **result) {
-    if (ShortcutApplies(cursor) &&
-        (DeclinedAtCallBefore(cursor->Pos)
-             ? ReadCallsShortcut(cursor, name, variable, ShortcutUse::Cell, result, nullptr)
-             : ReadExpressionShortcut(cursor, name, variable, ShortcutUse::Cell, result, nullptr)) != ShortcutDeclined)
+    if (ShortcutApplies(cursor) && ReadRouted(cursor, name, variable, ShortcutUse::Cell, result) != ShortcutDeclined)
         return true;
     return ReadGeneral(cursor, name, variable, result);
 }
 
 void ExpressionRunAfterName(ParserCursor *cursor, SharedString name, ValueCell *variable) {
-    if (ShortcutApplies(cursor) &&
-        (DeclinedAtCallBefore(cursor->Pos)
-             ? ReadCallsShortcut(cursor, name, variable, ShortcutUse::Effect, nullptr, nullptr) != ShortcutDeclined
-             : (variable != nullptr && ReadStatementShortcut(cursor, variable)) ||
-                   ReadExpressionShortcut(cursor, name, variable, ShortcutUse::Effect, nullptr, nullptr) !=
-                       ShortcutDeclined))
+    if (ShortcutApplies(cursor) && ReadRouted(cursor, name, variable, ShortcutUse::Effect, nullptr) != ShortcutDeclined)
         return;
     ValueCell *value;
     if (ReadGeneral(cursor, name, variable, &value) && cursor->CurrentMode == ModeExecute)

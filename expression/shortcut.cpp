@@ -21,9 +21,9 @@
 #include <cstdint>
 #include "core/host_stack.h"
 #include "core/pool.h"
-#include "expression/call_places.h"
 #include "expression/call_site.h"
 #include "expression/expression.h"
+#include "expression/expression_routes.h"
 #include "expression/held_reader.h"
 #include "expression/integer_operators.h"
 #include "expression/operators.h"
@@ -761,13 +761,16 @@ namespace {
     if (use == ShortcutUse::Effect && variable != nullptr && ReadDoubleShortcut(cursor, variable, &atCall))
         return ShortcutDone;
     if (atCall) {
-        RememberCallPlace(cursor->Pos);
+        RememberRoute(cursor->Pos, ExpressionRoute::Fast);
         return ReadCallsShortcut(cursor, name, variable, use, result, number);
     }
 #endif
     if (MayBeRecordForm(name, variable, use) && ReadRecordShortcut(cursor, variable))
         return ShortcutDone;
-    return ReadOtherShortcut(cursor, name, variable, use, result, number);
+    const unsigned char *place = cursor->Pos;
+    ShortcutResult read = ReadOtherShortcut(cursor, name, variable, use, result, number);
+    RememberRoute(place, read == ShortcutDeclined ? ExpressionRoute::General : ExpressionRoute::Fast);
+    return read;
 }
 
 }  // namespace
@@ -780,7 +783,7 @@ namespace {
     if ((name == nullptr || variable != nullptr) && ReadSimpleShortcut(cursor, name, variable, use, &outcome, result, number)) {
         if (outcome != ShortcutDeclined)
             return outcome;
-        RememberCallPlace(cursor->Pos);  // declined there at a call
+        RememberRoute(cursor->Pos, ExpressionRoute::Fast);  // declined there at a call
         return ReadCallsShortcut(cursor, name, variable, use, result, number);
     }
     return ReadLaterForms(cursor, name, variable, use, result, number);

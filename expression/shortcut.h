@@ -28,8 +28,8 @@ enum ShortcutResult : uint8_t {
 // other value comes as a cell.
 ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
                                       ValueCell **result, int32_t *number);
-// ReadExpressionShortcut with only its readers for calls: where its forms of their own declined
-// at a call the last time (call_places.h).
+// ReadExpressionShortcut with only its readers for calls and the fast reader: where its forms of
+// their own declined the last time and these read it (expression_routes.h).
 ShortcutResult ReadCallsShortcut(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
                                  ValueCell **result, int32_t *number);
 // ReadExpressionShortcut without its forms of their own: for an expression that the simple forms
