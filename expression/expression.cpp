@@ -329,18 +329,27 @@ bool ExpressionParse(ParserCursor *cursor, ValueCell **result) {
 // With a null name, an ordinary expression.
 namespace {
 
-// The fast readers' reading of an expression at the cursor, as the place's route says
-// (expression_routes.h); Declined for the general reader.
-ShortcutResult ReadRouted(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
-                          ValueCell **result) {
-    switch (RouteAt(cursor->Pos)) {
-    case ExpressionRoute::Fast: return ReadCallsShortcut(cursor, name, variable, use, result, nullptr);
-    case ExpressionRoute::General: return ShortcutDeclined;
-    default:
-        if (use == ShortcutUse::Effect && variable != nullptr && ReadStatementShortcut(cursor, variable))
-            return ShortcutDone;
-        return ReadExpressionShortcut(cursor, name, variable, use, result, nullptr);
+// The reader a place's route names (expression_routes.h), where one is remembered; Declined for
+// the general reader.
+[[gnu::noinline]] ShortcutResult ReadRemembered(ExpressionRoute route, ParserCursor *cursor, SharedString name,
+                                                ValueCell *variable, ShortcutUse use, ValueCell **result) {
+    switch (route) {
+    case ExpressionRoute::Calls: return ReadCallsShortcut(cursor, name, variable, use, result, nullptr);
+    case ExpressionRoute::Fast: return ReadOtherShortcut(cursor, name, variable, use, result, nullptr);
+    default: return ShortcutDeclined;
     }
+}
+
+// The fast readers' reading of an expression at the cursor: the forms of their own first, or the
+// reader its place remembers; Declined for the general reader. In line: every statement asks.
+[[gnu::always_inline]] inline ShortcutResult ReadRouted(ParserCursor *cursor, SharedString name, ValueCell *variable,
+                                                        ShortcutUse use, ValueCell **result) {
+    ExpressionRoute route = RouteAt(cursor->Pos);
+    if (route != ExpressionRoute::Forms) [[unlikely]]
+        return ReadRemembered(route, cursor, name, variable, use, result);
+    if (use == ShortcutUse::Effect && variable != nullptr && ReadStatementShortcut(cursor, variable))
+        return ShortcutDone;
+    return ReadExpressionShortcut(cursor, name, variable, use, result, nullptr);
 }
 
 }  // namespace

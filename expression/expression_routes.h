@@ -9,7 +9,8 @@
 
 enum class ExpressionRoute : uint8_t {
     Forms,    // nothing remembered: the forms of their own first
-    Fast,     // the readers for calls and the fast reader (ReadCallsShortcut)
+    Calls,    // the forms stopped at a call: the readers for calls (ReadCallsShortcut)
+    Fast,     // the fast reader (ReadOtherShortcut)
     General,  // the general reader: every fast reader declined
 };
 

@@ -761,7 +761,7 @@ namespace {
     if (use == ShortcutUse::Effect && variable != nullptr && ReadDoubleShortcut(cursor, variable, &atCall))
         return ShortcutDone;
     if (atCall) {
-        RememberRoute(cursor->Pos, ExpressionRoute::Fast);
+        RememberRoute(cursor->Pos, ExpressionRoute::Calls);
         return ReadCallsShortcut(cursor, name, variable, use, result, number);
     }
 #endif
@@ -783,7 +783,7 @@ namespace {
     if ((name == nullptr || variable != nullptr) && ReadSimpleShortcut(cursor, name, variable, use, &outcome, result, number)) {
         if (outcome != ShortcutDeclined)
             return outcome;
-        RememberRoute(cursor->Pos, ExpressionRoute::Fast);  // declined there at a call
+        RememberRoute(cursor->Pos, ExpressionRoute::Calls);  // declined there at a call
         return ReadCallsShortcut(cursor, name, variable, use, result, number);
     }
     return ReadLaterForms(cursor, name, variable, use, result, number);
