@@ -1,19 +1,16 @@
-// The shortcut of the expression reader in execution mode. The forms with readers of their own
-// are tried first where they may apply: a statement that steps a pointer variable or stores
-// through a pointer (shortcut_pointers.cpp), the simplest forms (shortcut_simple.cpp), double
-// statements (shortcut_double.cpp), copies of records (shortcut_records.cpp). Then the reader
-// here takes the commonest expressions straight from the tokens: int-kind, double and pointer
-// values of variables, literals and literal macros, calls, brackets, indexing, "." and "->", "*"
-// and "&", the operators that only compute (with "&&" and "||" deciding as the general reader
-// does), and at the top one assignment, compound assignment or step of an lvalue. Calls are made
-// through the general call path as they are read, their results held by value. Until the first
-// call nothing it reads has an effect: wherever it meets anything else (a cast, "?:", an error,
-// another conversion) it gives up with nothing done, and the general reader reads the
-// expression as ever. After a call it stops there instead and hands what its recursion holds
-// pending to the held reader (held_reader.cpp), which reads on from that token; results, reports
-// and carets are the general reader's own either way. It reads from a copy of the cursor's place,
-// written back when it succeeds, and keeps nothing between expressions; the operators are in
-// shortcut_values.cpp.
+// The fast reader of the expression reader in execution mode: it takes the commonest
+// expressions straight from the tokens: int-kind, double and pointer values of variables,
+// literals and literal macros, calls, brackets, indexing, "." and "->", "*" and "&", the
+// operators that only compute (with "&&" and "||" deciding as the general reader does), and at
+// the top one assignment, compound assignment or step of an lvalue. Calls are made through the
+// general call path as they are read, their results held by value. Until the first call nothing
+// it reads has an effect: wherever it meets anything else (a cast, "?:", an error, another
+// conversion) it gives up with nothing done, and the general reader reads the expression as
+// ever. After a call it stops there instead and hands what its recursion holds pending to the
+// held reader (held_reader.cpp), which reads on from that token; results, reports and carets are
+// the general reader's own either way. It reads from a copy of the cursor's place
+// (fast_reader.h), written back when it succeeds, and keeps nothing between expressions; the
+// operators are in shortcut_values.cpp, which reader reads an expression shortcut_dispatch.cpp.
 // Tested by tests/programs/expressions (shortcut_*, calls_then_*) and by every program test that
 // reads such expressions.
 #include "expression/shortcut.h"
@@ -23,16 +20,11 @@
 #include "core/pool.h"
 #include "expression/call_site.h"
 #include "expression/expression.h"
-#include "expression/expression_routes.h"
+#include "expression/fast_reader.h"
 #include "expression/held_reader.h"
 #include "expression/integer_operators.h"
 #include "expression/operators.h"
-#include "expression/shortcut_calls.h"
-#include "expression/shortcut_double.h"
 #include "expression/shortcut_grammar.h"
-#include "expression/shortcut_pointers.h"
-#include "expression/shortcut_records.h"
-#include "expression/shortcut_simple.h"
 #include "expression/shortcut_values.h"
 #include "expression/stack_layout.h"
 #include "expression/values.h"
@@ -45,162 +37,7 @@ using namespace shortcut;
 
 namespace {
 
-// Brackets, indexes and prefix operators nested deeper are left to the general reader.
-constexpr int MaxNesting = 24;
-
-// The entries the levels of the recursion may hold pending at once beyond those of the level
-// that stops (three at most: a value, an operator and its right operand), so that a stop always
-// fits the held start.
-constexpr int PendLimit = HeldCapacity - 3;
-
-// A place between tokens: after the last token read, on its line and at its column.
-struct ReaderPlace {
-    unsigned char *Pos;
-    int32_t Line;
-    int16_t Column;
-};
-
-// The shortcut's own reading place, with the next token decoded once ahead.
-struct Reader {
-    ParserCursor *Cursor;
-    unsigned char *Pos;      // after the last token read
-    int32_t Line;
-    int16_t Column;          // of the last token read
-    TokenCode Next;          // the next token; TokenNone where it is not an ordinary one
-    uint8_t NextWidth;       // its bytes in the buffer
-    unsigned char *NextAt;   // where it stands, its line ends passed
-    int32_t NextLine;
-    bool Evaluating = true;  // false in a right operand that "&&" or "||" has decided
-    int Depth = 0;
-    int Brackets = 0;        // brackets and indexes open
-    int Open = 0;            // entries the levels of the recursion would hold pending at a stop
-    // Once a call has been made, the reading can no longer be given up: where it meets what it
-    // does not take, it stops, and the held reader goes on from there (Stop's place) over the
-    // entries the recursion holds pending, collected innermost first as it unwinds.
-    bool Called = false;
-    bool Stopping = false;
-    HeldStart *Stop = nullptr;
-    ReaderPlace StopPlace;
-};
-
-inline void DecodeNext(Reader *reader) {
-    int32_t line = reader->Line;
-    unsigned char *pos = PassLineEndsAt(reader->Pos, &line);
-    reader->NextAt = pos;
-    reader->NextLine = line;
-    unsigned valueSize = TokenReadKinds.Kinds[pos[0]];
-    reader->Next = valueSize == TokenReadSpecial ? TokenNone : static_cast<TokenCode>(pos[0]);
-    reader->NextWidth = static_cast<uint8_t>(2 + valueSize);
-}
-
-void ReaderInit(Reader *reader, ParserCursor *cursor, const ParserCursor *place) {
-    reader->Cursor = cursor;
-    reader->Pos = place->Pos;
-    reader->Line = place->Line;
-    reader->Column = place->Column;
-    DecodeNext(reader);
-}
-
-inline ReaderPlace PlaceOf(const Reader *reader) { return ReaderPlace{reader->Pos, reader->Line, reader->Column}; }
-
-void ReturnTo(Reader *reader, const ReaderPlace &place) {
-    reader->Pos = place.Pos;
-    reader->Line = place.Line;
-    reader->Column = place.Column;
-    DecodeNext(reader);
-}
-
-inline TokenCode PeekToken(const Reader *reader) { return reader->Next; }
-
-// Reads the next token, which the caller has seen is an ordinary one; gives its value bytes.
-inline const unsigned char *TakeToken(Reader *reader) {
-    unsigned char *pos = reader->NextAt;
-    reader->Line = reader->NextLine;
-    reader->Column = pos[1];
-    reader->Pos = pos + reader->NextWidth;
-    DecodeNext(reader);
-    return pos + 2;
-}
-
-// Reads the next token; false at anything but an ordinary one (directives, buffer ends).
-inline bool NextToken(Reader *reader, TokenCode *token, const unsigned char **value) {
-    *token = reader->Next;
-    if (*token == TokenNone)
-        return false;
-    *value = TakeToken(reader);
-    return true;
-}
-
-// The next token, looked at as the general reader looks after a name: the line ends before it
-// are passed and the column is its own, so a report after the expression points there.
-inline TokenCode LookAtNext(Reader *reader) {
-    reader->Pos = reader->NextAt;
-    reader->Line = reader->NextLine;
-    if (reader->Next != TokenNone)
-        reader->Column = reader->NextAt[1];
-    return reader->Next;
-}
-
-// Counts the nesting of the reader's recursion while it lives.
-struct NestingGuard {
-    Reader *Owner;
-    explicit NestingGuard(Reader *reader) : Owner(reader) { reader->Depth++; }
-    ~NestingGuard() { Owner->Depth--; }
-    bool TooDeep() const { return Owner->Depth > MaxNesting; }
-};
-
-// Counts the entries a level would hold pending while it reads a part of its own. After a call
-// a part is read only where a stop in it would fit the held start (Fits).
-struct PendingGuard {
-    Reader *Owner;
-    int Entries;
-    PendingGuard(Reader *reader, int entries) : Owner(reader), Entries(entries) { reader->Open += entries; }
-    ~PendingGuard() { Owner->Open -= Entries; }
-    bool Fits() const { return !Owner->Called || Owner->Open <= PendLimit; }
-};
-
-// The reading goes on in the held reader from the reader's place.
-bool StopHere(Reader *reader) {
-    reader->Stopping = true;
-    reader->StopPlace = PlaceOf(reader);
-    reader->Stop->BracketLevel = BracketLevelStep * reader->Brackets;
-    return false;
-}
-
-// What the reader does not take: before any call it gives up, nothing done, for the general
-// reader; after one it stops there.
-bool Refuse(Reader *reader) { return reader->Called && StopHere(reader); }
-
-// Refuse, before the tokens read from place on (null: the expression's first token, which the
-// caller read; nothing is done before it).
-bool RefuseAt(Reader *reader, const ReaderPlace *place) {
-    if (!reader->Called || place == nullptr)
-        return false;
-    ReturnTo(reader, *place);
-    return StopHere(reader);
-}
-
-// While the reader unwinds from a stop, what a level of its recursion holds pending: a value, or
-// an operator at its table level within the brackets open there.
-void PendValue(Reader *reader, const Operand &value) {
-    if (reader->Stopping)
-        reader->Stop->PushValue(value);
-}
-
-void PendOperator(Reader *reader, TokenCode token, OperatorOrder order, int tableLevel, int32_t line,
-                  int32_t column) {
-    if (reader->Stopping)
-        reader->Stop->PushOperator(token, order, tableLevel + BracketLevelStep * reader->Brackets, line,
-                                   static_cast<uint8_t>(column));
-}
-
-// An infix operator pending with its right operand, read: right, the operator, left.
-void PendInfix(Reader *reader, TokenCode token, int tableLevel, int32_t line, int32_t column, const Operand &left,
-               const Operand &right) {
-    PendValue(reader, right);
-    PendOperator(reader, token, OrderInfix, tableLevel, line, column);
-    PendValue(reader, left);
-}
+using namespace fast_reader;
 
 // The call at a name (the cursor behind it, its "(" next) made as the general reader makes it,
 // its result held by value: a function's whose result type is held, or a macro's. At any other
@@ -319,16 +156,18 @@ bool ReadPostfixOperators(Reader *reader, Operand *operand) {
 // not a name. They bind to the operand before any operator around it.
 bool BindsToOperand(TokenCode token) { return IsStepToken(token) || token == TokenOpenParen; }
 
+// The operand of a prefix operator, read while the operator would be pending.
+bool ReadPrefixOperand(Reader *reader, Operand *operand) {
+    PendingGuard pending(reader, 1);
+    return pending.Fits() ? ReadUnary(reader, operand) : StopHere(reader);
+}
+
 // prefix-operator unary, the operator read. A step or call after the operand comes first: the
 // prefix operator waits for it.
 bool ReadPrefixed(Reader *reader, TokenCode token, Operand *operand) {
     int32_t line = reader->Line;
     int32_t column = reader->Column;
-    bool read;
-    {
-        PendingGuard pending(reader, 1);
-        read = pending.Fits() ? ReadUnary(reader, operand) : StopHere(reader);
-    }
+    bool read = ReadPrefixOperand(reader, operand);
     if (read) {
         if (BindsToOperand(PeekToken(reader)))
             read = Refuse(reader);
@@ -432,7 +271,8 @@ bool ReadBracketed(Reader *reader, const ReaderPlace &before, Operand *operand) 
         return ReadName(reader, LoadValue<SharedString>(value), nullptr, operand, &before) &&
                ReadPostfix(reader, operand);
     }
-    if (token >= TokenIntegerLiteral && token <= TokenCharLiteral && SetNumberLiteral(operand, token, reader->NextAt + 2)) {
+    if (token >= TokenIntegerLiteral && token <= TokenCharLiteral &&
+        SetNumberLiteral(operand, token, reader->NextAt + 2)) {
         TakeToken(reader);
         return true;
     }
@@ -464,11 +304,8 @@ bool ReadDecidedOperand(Reader *reader, TokenCode op, int level, int32_t line, i
     return false;
 }
 
-// binary: the operand and the operators of level minLevel and above after it. In line in the
-// operators' loop, whose right operands it reads.
-[[gnu::always_inline]] inline bool ReadBinaryInLine(Reader *reader, int minLevel, Operand *operand) {
-    if (!ReadOperand(reader, operand))
-        return false;
+// The operators of level minLevel and above after an operand read with its postfix operators.
+[[gnu::always_inline]] inline bool ReadOperatorsAfterOperand(Reader *reader, int minLevel, Operand *operand) {
     TokenCode op = PeekToken(reader);
     if (IsChainOperator(op))
         return LevelOf(op) < minLevel || ReadOperators(reader, minLevel, operand);
@@ -477,6 +314,12 @@ bool ReadDecidedOperand(Reader *reader, TokenCode op, int level, int32_t line, i
     Refuse(reader);
     PendValue(reader, *operand);
     return false;
+}
+
+// binary: the operand and the operators of level minLevel and above after it. In line in the
+// operators' loop, whose right operands it reads.
+[[gnu::always_inline]] inline bool ReadBinaryInLine(Reader *reader, int minLevel, Operand *operand) {
+    return ReadOperand(reader, operand) && ReadOperatorsAfterOperand(reader, minLevel, operand);
 }
 
 // The operators of level minLevel and above after the operand already read, left to right.
@@ -527,12 +370,7 @@ bool ReadPrefixStep(Reader *reader, Operand *result) {
     TakeToken(reader);
     int32_t line = reader->Line;
     int32_t column = reader->Column;
-    bool read;
-    {
-        PendingGuard pending(reader, 1);
-        read = pending.Fits() ? ReadUnary(reader, result) : StopHere(reader);
-    }
-    if (read) {
+    if (ReadPrefixOperand(reader, result)) {
         if (EndsExpression(PeekToken(reader)) && ApplyStep(reader->Cursor, step, false, result))
             return true;
         Refuse(reader);
@@ -599,16 +437,7 @@ bool ReadWhole(Reader *reader, SharedString name, ValueCell *variable, Operand *
 // The rest of a binary after its first operand, read: the operand's postfix operators and the
 // operators of level minLevel and above after it.
 bool ReadBinaryAfterOperand(Reader *reader, int minLevel, Operand *operand) {
-    if (!ReadPostfix(reader, operand))
-        return false;
-    TokenCode op = PeekToken(reader);
-    if (IsChainOperator(op))
-        return LevelOf(op) < minLevel || ReadOperators(reader, minLevel, operand);
-    if (!BindsToOperand(op))
-        return true;
-    Refuse(reader);
-    PendValue(reader, *operand);
-    return false;
+    return ReadPostfix(reader, operand) && ReadOperatorsAfterOperand(reader, minLevel, operand);
 }
 
 // An expression after its first operand, which another reader has read (*value), to its end.
@@ -739,52 +568,4 @@ ShortcutResult ReadOtherShortcutAfter(ParserCursor *cursor, const HeldStart &sta
     if (!read)
         return GoOnAtStop(cursor, reader, &stop, use, result, number);
     return GiveRead(cursor, reader, &value, use, result, number);
-}
-
-// The readers for an expression with calls, where the forms of their own decline.
-[[gnu::noinline]] ShortcutResult ReadCallsShortcut(ParserCursor *cursor, SharedString name, ValueCell *variable,
-                                                   ShortcutUse use, ValueCell **result, int32_t *number) {
-    if (name != nullptr && variable == nullptr)
-        return ShortcutDeclined;  // a name not declared: the general reader reports it
-    if (name != nullptr && use == ShortcutUse::Effect)
-        return RunAssignedCall(cursor, name, variable);
-    return ReadOtherShortcut(cursor, name, variable, use, result, number);
-}
-
-namespace {
-
-// The forms after the simplest, out of line: the entry keeps the simplest in line.
-[[gnu::noinline]] ShortcutResult ReadLaterForms(ParserCursor *cursor, SharedString name, ValueCell *variable,
-                                                ShortcutUse use, ValueCell **result, int32_t *number) {
-#ifndef TARVO_INTEGER_ONLY
-    bool atCall = false;
-    if (use == ShortcutUse::Effect && variable != nullptr && ReadDoubleShortcut(cursor, variable, &atCall))
-        return ShortcutDone;
-    if (atCall) {
-        RememberRoute(cursor->Pos, ExpressionRoute::Calls);
-        return ReadCallsShortcut(cursor, name, variable, use, result, number);
-    }
-#endif
-    if (MayBeRecordForm(name, variable, use) && ReadRecordShortcut(cursor, variable))
-        return ShortcutDone;
-    const unsigned char *place = cursor->Pos;
-    ShortcutResult read = ReadOtherShortcut(cursor, name, variable, use, result, number);
-    RememberRoute(place, read == ShortcutDeclined ? ExpressionRoute::General : ExpressionRoute::Fast);
-    return read;
-}
-
-}  // namespace
-
-[[gnu::noinline]] ShortcutResult ReadExpressionShortcut(ParserCursor *cursor, SharedString name, ValueCell *variable, ShortcutUse use,
-                                      ValueCell **result, int32_t *number) {
-    if (use == ShortcutUse::Effect && RunPointerStatement(cursor, name, variable))
-        return ShortcutDone;
-    ShortcutResult outcome;
-    if ((name == nullptr || variable != nullptr) && ReadSimpleShortcut(cursor, name, variable, use, &outcome, result, number)) {
-        if (outcome != ShortcutDeclined)
-            return outcome;
-        RememberRoute(cursor->Pos, ExpressionRoute::Calls);  // declined there at a call
-        return ReadCallsShortcut(cursor, name, variable, use, result, number);
-    }
-    return ReadLaterForms(cursor, name, variable, use, result, number);
 }
