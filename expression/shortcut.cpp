@@ -546,8 +546,9 @@ ShortcutResult ReadOtherShortcutAfter(ParserCursor *cursor, const HeldStart &sta
     bool chain = infix && IsChainOperator(entries[1].Token) && entries[1].Token != TokenLogicalAnd &&
                  entries[1].Token != TokenLogicalOr;
     bool assigned = infix && start.Count == 3 && IsAssignmentToken(entries[1].Token);
-    if (start.BracketLevel != 0 || start.IgnoreLevel != UnsetIgnoreLevel || entries[0].Order != OrderNone ||
-        !(start.Count == 1 || chain || assigned) || (start.Count == 3 && entries[2].Order != OrderNone))
+    if (start.Count < 1 || start.Count > 3 || start.BracketLevel != 0 || start.IgnoreLevel != UnsetIgnoreLevel ||
+        entries[0].Order != OrderNone || !(start.Count == 1 || chain || assigned) ||
+        (start.Count == 3 && entries[2].Order != OrderNone))
         return ReadHeldExpressionAfter(cursor, start, use, result, number);
     Reader reader;
     ReaderInit(&reader, cursor, cursor);
