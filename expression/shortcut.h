@@ -38,7 +38,8 @@ ShortcutResult ReadOtherShortcut(ParserCursor *cursor, SharedString name, ValueC
                                  ValueCell **result, int32_t *number);
 struct HeldStart;
 // The expression read on from a start another reader has read, after a call it made (the cursor
-// behind it): by the fast reader where the start is one value or the destination, assignment
-// operator and first operand of an assignment, else by the held reader.
+// behind it): by the fast reader where the start is a value, a value and an operator that only
+// computes (with its right operand's first operand or without), or an assignment's destination,
+// operator and source's first operand, all outside brackets; else by the held reader.
 ShortcutResult ReadOtherShortcutAfter(ParserCursor *cursor, const HeldStart &start, ShortcutUse use,
                                       ValueCell **result, int32_t *number);

@@ -4,7 +4,8 @@
 // int-kind variable ("f(n - 1) + f(n - 2)", "f(s) < 0"); and the statement that assigns such a
 // call to an int-kind variable ("n = f(x);", "n += f(x);"). The calls go through the general
 // call path as they come, each once. Wherever the expression is not that, what has been read
-// so far goes on in the held reader from where this one stands: nothing is read twice.
+// so far goes on in the fast reader (ReadOtherShortcutAfter) from where this one stands: nothing
+// is read twice.
 // Tested by tests/programs/expressions/shortcut_calls.
 #include "expression/shortcut_calls.h"
 #include <cstdint>
