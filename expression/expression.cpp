@@ -7,8 +7,8 @@
 // no syntax tree and nothing here touches the host allocator.
 // Tested in tests/unit/expression_test.cpp and tests/programs/expressions.
 #include "expression/expression.h"
-#include "expression/expression_routes.h"
 #include "expression/expression_grammar.h"
+#include "expression/expression_routes.h"
 #include "expression/held_reader.h"
 #include <cstdint>
 #include <iterator>
@@ -326,7 +326,6 @@ bool ExpressionParse(ParserCursor *cursor, ValueCell **result) {
     return ExpressionParseAfterName(cursor, nullptr, nullptr, result);
 }
 
-// With a null name, an ordinary expression.
 namespace {
 
 // The reader a place's route names (expression_routes.h), where one is remembered; Declined for
@@ -354,6 +353,7 @@ namespace {
 
 }  // namespace
 
+// With a null name, an ordinary expression.
 bool ExpressionParseAfterName(ParserCursor *cursor, SharedString name, ValueCell *variable, ValueCell **result) {
     if (ShortcutApplies(cursor) && ReadRouted(cursor, name, variable, ShortcutUse::Cell, result) != ShortcutDeclined)
         return true;

@@ -78,6 +78,13 @@ inline void ReturnTo(Reader *reader, const ReaderPlace &place) {
     DecodeNext(reader);
 }
 
+// The cursor at a place, where a reader goes on or a report points.
+inline void PutCursorAt(ParserCursor *cursor, const ReaderPlace &place) {
+    cursor->Pos = place.Pos;
+    cursor->Line = place.Line;
+    cursor->Column = static_cast<uint8_t>(place.Column);
+}
+
 inline TokenCode PeekToken(const Reader *reader) { return reader->Next; }
 
 // Reads the next token, which the caller has seen is an ordinary one; gives its value bytes.

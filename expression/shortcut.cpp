@@ -91,6 +91,13 @@ bool ReadUnary(Reader *reader, Operand *operand);
 bool ReadBinary(Reader *reader, int minLevel, Operand *operand);
 bool ReadOperators(Reader *reader, int minLevel, Operand *left);
 
+// A part read while its level would hold two entries pending (a container and "[", a left
+// operand and its operator).
+bool ReadPendingBinary(Reader *reader, int minLevel, Operand *operand) {
+    PendingGuard pending(reader, 2);
+    return pending.Fits() ? ReadBinary(reader, minLevel, operand) : StopHere(reader);
+}
+
 // container "[" expression "]", the "[" next
 bool ReadIndex(Reader *reader, Operand *operand) {
     NestingGuard guard(reader);
@@ -101,12 +108,7 @@ bool ReadIndex(Reader *reader, Operand *operand) {
     int32_t column = reader->Column;
     Operand index;
     reader->Brackets++;
-    bool read;
-    {
-        PendingGuard pending(reader, 2);
-        read = pending.Fits() ? ReadBinary(reader, LowestLevel, &index) : StopHere(reader);
-    }
-    if (!read) {
+    if (!ReadPendingBinary(reader, LowestLevel, &index)) {
         reader->Brackets--;
         PendOperator(reader, TokenOpenSquare, OrderInfix, InfixLevelOf(TokenOpenSquare), line, column);
         PendValue(reader, *operand);
@@ -195,16 +197,11 @@ bool ReadSizeofType(Reader *reader, Operand *operand) {
     TakeToken(reader);
     ParserCursor typeCursor;
     CursorCopy(&typeCursor, reader->Cursor);
-    typeCursor.Pos = reader->Pos;
-    typeCursor.Line = reader->Line;
-    typeCursor.Column = static_cast<uint8_t>(reader->Column);
+    PutCursorAt(&typeCursor, PlaceOf(reader));
     TypeDesc *type;
     SharedString name;
     ParseTypeAndName(&typeCursor, &type, &name, nullptr);
-    reader->Pos = typeCursor.Pos;
-    reader->Line = typeCursor.Line;
-    reader->Column = typeCursor.Column;
-    DecodeNext(reader);
+    ReaderInit(reader, reader->Cursor, &typeCursor);
     if (PeekToken(reader) != TokenCloseParen)
         return false;
     TakeToken(reader);
@@ -286,11 +283,7 @@ bool ReadUnary(Reader *reader, Operand *operand) { return ReadOperand(reader, op
 bool ReadDecidedOperand(Reader *reader, TokenCode op, int level, int32_t line, int32_t column, Operand *left) {
     Operand right;
     reader->Evaluating = false;
-    bool read;
-    {
-        PendingGuard pending(reader, 2);
-        read = pending.Fits() ? ReadBinary(reader, level + 1, &right) : StopHere(reader);
-    }
+    bool read = ReadPendingBinary(reader, level + 1, &right);
     reader->Evaluating = true;
     if (read) {
         SetInt(left, op == TokenLogicalOr);
@@ -322,6 +315,36 @@ bool ReadDecidedOperand(Reader *reader, TokenCode op, int level, int32_t line, i
     return ReadOperand(reader, operand) && ReadOperatorsAfterOperand(reader, minLevel, operand);
 }
 
+bool ReadBinaryAfterOperand(Reader *reader, int minLevel, Operand *operand);
+
+// left op right, the operator read (at line and column, of table level level): right read (after
+// its first operand, where another reader has read it: started) and the operator applied, the
+// result in *left.
+[[gnu::always_inline]] inline bool ReadRightOperand(Reader *reader, TokenCode op, int level, int32_t line, int32_t column,
+                                                    Operand *left, Operand *right, bool started) {
+    bool read;
+    {
+        PendingGuard pending(reader, 2);
+        if (!pending.Fits())
+            read = StopHere(reader);
+        else if (started)
+            read = ReadBinaryAfterOperand(reader, level + 1, right);
+        else
+            read = ReadBinaryInLine(reader, level + 1, right);
+    }
+    if (!read) {
+        PendOperator(reader, op, OrderInfix, level, line, column);
+        PendValue(reader, *left);
+        return false;
+    }
+    if (reader->Evaluating && !ApplyInfix(op, left, right)) {
+        Refuse(reader);
+        PendInfix(reader, op, level, line, column, *left, *right);
+        return false;
+    }
+    return true;
+}
+
 // The operators of level minLevel and above after the operand already read, left to right.
 bool ReadOperators(Reader *reader, int minLevel, Operand *left) {
     for (;;) {
@@ -344,21 +367,8 @@ bool ReadOperators(Reader *reader, int minLevel, Operand *left) {
             continue;
         }
         Operand right;
-        bool read;
-        {
-            PendingGuard pending(reader, 2);
-            read = pending.Fits() ? ReadBinaryInLine(reader, level + 1, &right) : StopHere(reader);
-        }
-        if (!read) {
-            PendOperator(reader, op, OrderInfix, level, line, column);
-            PendValue(reader, *left);
+        if (!ReadRightOperand(reader, op, level, line, column, left, &right, false))
             return false;
-        }
-        if (reader->Evaluating && !ApplyInfix(op, left, &right)) {
-            Refuse(reader);
-            PendInfix(reader, op, level, line, column, *left, right);
-            return false;
-        }
     }
 }
 
@@ -377,6 +387,42 @@ bool ReadPrefixStep(Reader *reader, Operand *result) {
         PendValue(reader, *result);
     }
     PendOperator(reader, step, OrderPrefix, OperatorTable[step].PrefixLevel, line, column);
+    return false;
+}
+
+// The rest of an expression after its first operand and that operand's postfix operators, to its
+// end (with no operator before it, a step or call after it is simply not the end). A lone
+// macro's value is left to the general reader, which keeps it unconverted.
+[[gnu::always_inline]] inline bool ReadRestToEnd(Reader *reader, Operand *value) {
+    if (!ReadOperators(reader, LowestLevel, value))
+        return false;
+    if (EndsExpression(PeekToken(reader)) && value->From != Origin::Macro)
+        return true;
+    Refuse(reader);
+    PendValue(reader, *value);
+    return false;
+}
+
+// destination assignment-operator source, the operator read (at line and column): the source
+// read (after its first operand, where another reader has read it: started) and the assignment
+// applied, which makes *destination its result.
+[[gnu::always_inline]] inline bool ReadAssignment(Reader *reader, Operand *destination, TokenCode op, int32_t line,
+                                                  int32_t column, Operand *source, bool started) {
+    bool read;
+    {
+        PendingGuard pending(reader, 2);
+        read = !pending.Fits() ? StopHere(reader)
+               : started       ? ReadBinaryAfterOperand(reader, LowestLevel, source)
+                               : ReadBinary(reader, LowestLevel, source);
+    }
+    if (read) {
+        if (EndsExpression(PeekToken(reader)) && ApplyAssignment(reader->Cursor, op, destination, source))
+            return true;
+        Refuse(reader);
+        PendValue(reader, *source);
+    }
+    PendOperator(reader, op, OrderInfix, AssignmentLevel, line, column);
+    PendValue(reader, *destination);
     return false;
 }
 
@@ -405,33 +451,10 @@ bool ReadWhole(Reader *reader, SharedString name, ValueCell *variable, Operand *
     }
     if (IsAssignmentToken(op)) {
         TakeToken(reader);
-        int32_t line = reader->Line;
-        int32_t column = reader->Column;
         Operand source;
-        bool read;
-        {
-            PendingGuard pending(reader, 2);
-            read = pending.Fits() ? ReadBinary(reader, LowestLevel, &source) : StopHere(reader);
-        }
-        if (!read) {
-            PendOperator(reader, op, OrderInfix, AssignmentLevel, line, column);
-            PendValue(reader, *result);
-            return false;
-        }
-        if (EndsExpression(PeekToken(reader)) && ApplyAssignment(reader->Cursor, op, result, &source))
-            return true;
-        Refuse(reader);
-        PendInfix(reader, op, AssignmentLevel, line, column, *result, source);
-        return false;
+        return ReadAssignment(reader, result, op, reader->Line, reader->Column, &source, false);
     }
-    if (!ReadOperators(reader, LowestLevel, result))
-        return false;
-    // the general reader keeps a lone macro's value unconverted
-    if (EndsExpression(PeekToken(reader)) && result->From != Origin::Macro)
-        return true;
-    Refuse(reader);
-    PendValue(reader, *result);
-    return false;
+    return ReadRestToEnd(reader, result);
 }
 
 // The rest of a binary after its first operand, read: the operand's postfix operators and the
@@ -442,69 +465,23 @@ bool ReadBinaryAfterOperand(Reader *reader, int minLevel, Operand *operand) {
 
 // An expression after its first operand, which another reader has read (*value), to its end.
 bool ReadToEndAfter(Reader *reader, Operand *value) {
-    if (!ReadBinaryAfterOperand(reader, LowestLevel, value))
-        return false;
-    if (EndsExpression(PeekToken(reader)))
-        return true;
-    Refuse(reader);
-    PendValue(reader, *value);
-    return false;
-}
-
-// destination assignment-operator source, where another reader has read all but the rest of the
-// source after its first operand (*value, which becomes the assignment's result).
-bool ReadAssignedAfter(Reader *reader, Operand destination, const HeldEntry &op, Operand *value) {
-    bool read;
-    {
-        PendingGuard pending(reader, 2);
-        read = ReadBinaryAfterOperand(reader, LowestLevel, value);
-    }
-    if (read) {
-        if (EndsExpression(PeekToken(reader)) && ApplyAssignment(reader->Cursor, op.Token, &destination, value)) {
-            *value = destination;
-            return true;
-        }
-        Refuse(reader);
-        PendValue(reader, *value);
-    }
-    PendOperator(reader, op.Token, OrderInfix, op.Level, op.Line, op.Column);
-    PendValue(reader, destination);
-    return false;
+    return ReadPostfix(reader, value) && ReadRestToEnd(reader, value);
 }
 
 // left op right ..., where another reader has read left, the operator and right's first operand
 // (right, or null where it has not): the rest to the expression's end. Its result in *left.
 bool ReadInfixAfter(Reader *reader, Operand *left, const HeldEntry &op, const Operand *right) {
     Operand value;
-    bool read;
-    {
-        PendingGuard pending(reader, 2);
-        if (right == nullptr) {
-            read = ReadBinaryInLine(reader, op.Level + 1, &value);
-        } else {
-            value = *right;
-            read = ReadBinaryAfterOperand(reader, op.Level + 1, &value);
-        }
-    }
-    if (!read) {
-        PendOperator(reader, op.Token, OrderInfix, op.Level, op.Line, op.Column);
-        PendValue(reader, *left);
-        return false;
-    }
-    if (!ApplyInfix(op.Token, left, &value)) {
-        Refuse(reader);
-        PendInfix(reader, op.Token, op.Level, op.Line, op.Column, *left, value);
-        return false;
-    }
-    return ReadToEndAfter(reader, left);
+    if (right != nullptr)
+        value = *right;
+    return ReadRightOperand(reader, op.Token, op.Level, op.Line, op.Column, left, &value, right != nullptr) &&
+           ReadToEndAfter(reader, left);
 }
 
 // What the reader read, given for the use, the cursor where it stopped reading.
 ShortcutResult GiveRead(ParserCursor *cursor, const Reader &reader, Operand *value, ShortcutUse use,
                         ValueCell **result, int32_t *number) {
-    cursor->Pos = reader.Pos;
-    cursor->Line = reader.Line;
-    cursor->Column = reader.Column;
+    PutCursorAt(cursor, PlaceOf(&reader));
     return GiveOperand(cursor, value, use, result, number);
 }
 
@@ -512,9 +489,7 @@ ShortcutResult GiveRead(ParserCursor *cursor, const Reader &reader, Operand *val
 [[gnu::noinline]] ShortcutResult GoOnAtStop(ParserCursor *cursor, const Reader &reader, HeldStart *stop,
                                             ShortcutUse use, ValueCell **result, int32_t *number) {
     std::reverse(stop->Entries, stop->Entries + stop->Count);
-    cursor->Pos = reader.StopPlace.Pos;
-    cursor->Line = reader.StopPlace.Line;
-    cursor->Column = static_cast<uint8_t>(reader.StopPlace.Column);
+    PutCursorAt(cursor, reader.StopPlace);
     return ReadHeldExpressionAfter(cursor, *stop, use, result, number);
 }
 
@@ -559,8 +534,7 @@ ShortcutResult ReadOtherShortcutAfter(ParserCursor *cursor, const HeldStart &sta
     bool read;
     if (assigned) {
         Operand source = entries[2].Value;
-        read = ReadAssignedAfter(&reader, value, entries[1], &source);
-        value = source;
+        read = ReadAssignment(&reader, &value, entries[1].Token, entries[1].Line, entries[1].Column, &source, true);
     } else if (chain) {
         read = ReadInfixAfter(&reader, &value, entries[1], start.Count == 3 ? &entries[2].Value : nullptr);
     } else {
